@@ -1,0 +1,37 @@
+#include "app/game.h"
+
+#include <iostream>
+
+#include "game/main_clip.h"
+#include "runtime/core/components.h"
+#include "runtime/display/stage.h"
+#include "sample_server/sample_server.h"
+
+namespace qf {
+
+Game::Game(const Options& options, RuntimeOptions host) {
+    host.dataDir = options.dataDir;
+    host.picturesDir = options.picturesDir;
+    host.settings = options.settings;
+    describeDevice(options.device, host.system);
+    if (options.verbose) host.log = [](std::string_view line) { std::cerr << line << '\n'; };
+    for (const char* key : {"consent_url", "sdk_url"}) {
+        if (!host.settings[key].empty()) continue;
+        if (!sampleServer_) sampleServer_ = std::make_unique<LoopbackServer>(answerAsSampleServer);
+        host.settings[key] = sampleServer_->baseUrl();
+    }
+    runtime_ = std::make_unique<Runtime>(std::move(host));
+
+    auto& descriptor = sharedComponent<ApplicationDescriptor>();
+    descriptor.id = setting("application_id");
+    descriptor.version = QF_VERSION;
+    installExtensions(options.device);
+}
+
+Game::~Game() = default;
+
+void Game::start() {
+    stage().add<MainClip>("root");
+}
+
+}  // namespace qf

@@ -1,0 +1,85 @@
+#include <iostream>
+#include <random>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QLocale>
+#include <QNetworkInformation>
+#include <QScreen>
+#include <QUrl>
+
+#include "app/audio_output.h"
+#include "app/game.h"
+#include "app/window.h"
+
+namespace qf {
+namespace {
+
+/// The first sound comes seconds later, so the audio device need not hold up the first picture.
+constexpr int kAudioDelayMs = 300;
+
+RuntimeOptions realWorld() {
+    RuntimeOptions host;
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    const QSize pixels = screen.size() * screen.devicePixelRatio();
+    host.system.screenWidth = pixels.width();
+    host.system.screenHeight = pixels.height();
+    host.system.language = QLocale::system().bcp47Name().toStdString();
+    host.startTimeMs = QDateTime::currentMSecsSinceEpoch();
+    host.seed = std::random_device{}();
+    host.openLink = [](const std::string& url) { QDesktopServices::openUrl(QUrl(toQt(url))); };
+    return host;
+}
+
+/// Where the system cannot tell, the network counts as reachable.
+void followReachability(QObject& context) {
+    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        return;
+    }
+    const auto report = [](QNetworkInformation::Reachability reachability) {
+        application().setOnline(reachability != QNetworkInformation::Reachability::Disconnected);
+    };
+    const QNetworkInformation* network = QNetworkInformation::instance();
+    QObject::connect(network, &QNetworkInformation::reachabilityChanged, &context, report);
+    report(network->reachability());
+}
+
+int play(int argc, char** argv) {
+    const Options options = parseOptions({argv + 1, argv + argc});
+    if (options.help) {
+        std::cout << "Quillfen, a dress-up game.\n\n" << optionsHelp();
+        return 0;
+    }
+    if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        throw std::runtime_error("there is no display to open the window on");
+    }
+    // The game paints in software, so it need not load the graphics drivers.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    int nameOnly = 1;
+    const QApplication qt(nameOnly, argv);
+
+    Game game(options, realWorld());
+    Window window(game.runtime());
+    game.start();
+    if (options.windowed) {
+        window.showNormal();
+    } else {
+        window.setGeometry(window.screen()->geometry());
+        window.showFullScreen();
+    }
+    std::unique_ptr<AudioOutput> audio;
+    QTimer::singleShot(kAudioDelayMs, &window, [&] {
+        audio = std::make_unique<AudioOutput>();
+        followReachability(window);
+    });
+    return QApplication::exec();
+}
+
+}  // namespace
+}  // namespace qf
+
+int main(int argc, char** argv) {
+    return qf::runReportingFailure([&] { return qf::play(argc, argv); });
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "runtime/display/movie_clip.h"
+#include "runtime/display/shape.h"
+
+namespace qf {
+
+struct ButtonLooks {
+    Drawing up;
+    Drawing over;
+    Drawing down;
+};
+
+/// A plain button: a plate that follows the pointer, under whatever icon and caption are added.
+/// It is the target of every press inside it and shows the hand cursor.
+class Button : public MovieClip {
+public:
+    explicit Button(ButtonLooks looks, int totalFrames = 1);
+
+    void setLooks(ButtonLooks looks);
+
+private:
+    void show(Drawing ButtonLooks::*look);
+
+    ButtonLooks looks_;
+    Drawing ButtonLooks::*shown_ = &ButtonLooks::up;
+    Shape& plate_;
+};
+
+}  // namespace qf

@@ -1,0 +1,26 @@
+#include "runtime/display/effects.h"
+
+#include <algorithm>
+
+namespace qf {
+
+ColorTransform ColorTransform::solid(Rgb color) {
+    const auto channel = [&](int shift) { return static_cast<double>(color >> shift & 255); };
+    return {0, 0, 0, channel(16), channel(8), channel(0)};
+}
+
+Rgb ColorTransform::apply(Rgb color) const {
+    const auto channel = [&](int shift, double multiplier, double offset) {
+        const double value = (color >> shift & 255) * multiplier + offset;
+        return static_cast<Rgb>(std::clamp(value, 0.0, 255.0) + 0.5) << shift;
+    };
+    return channel(16, redMultiplier, redOffset) | channel(8, greenMultiplier, greenOffset) |
+           channel(0, blueMultiplier, blueOffset);
+}
+
+std::optional<Rgb> ColorTransform::tint() const {
+    if (redMultiplier != 0 || greenMultiplier != 0 || blueMultiplier != 0) return std::nullopt;
+    return apply(0);
+}
+
+}  // namespace qf
