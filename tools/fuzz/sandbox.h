@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/driver.h"
+
+namespace qf {
+
+/// A temporary data folder with a run of the game in it, whose stage is empty.
+class Sandbox {
+public:
+    Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+    ~Sandbox();
+
+    /// The run under way. It lasts from one input to the next unless the target launches another.
+    Driver& drive() { return *drive_; }
+    /// Ends the run, empties the data folder and begins a new run with these options.
+    Driver& launch(std::vector<std::string> arguments = {});
+    /// The same, but the new run finds what the last one left in the data folder.
+    Driver& relaunch(std::vector<std::string> arguments = {});
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<Driver> drive_;
+};
+
+}  // namespace qf
