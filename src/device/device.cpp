@@ -1,7 +1,11 @@
 #include "device/device.h"
 
+#include "device/advertising_id.h"
+#include "device/application_extension.h"
+#include "device/consent_service.h"
 #include "device/network_info.h"
 #include "runtime/core/components.h"
+#include "runtime/core/settings.h"
 
 namespace qf {
 
@@ -15,8 +19,16 @@ void describeDevice(DeviceKind kind, SystemInfo& system) {
     }
 }
 
-void installExtensions([[maybe_unused]] DeviceKind kind) {
+void installExtensions(DeviceKind kind) {
     provideComponent(std::make_shared<HostNetworkInfo>());
+    provideComponent(std::make_shared<HostApplicationExtension>());
+    if (setting("ads") == "on") {
+        provideComponent(std::make_shared<SampleConsentService>());
+    }
+    if (kind != DeviceKind::Desktop) {
+        provideComponent(std::make_shared<SampleAdvertisingId>(
+            kind == DeviceKind::Ios ? TrackingStatus::NotDetermined : TrackingStatus::Authorised));
+    }
 }
 
 }  // namespace qf
