@@ -12,6 +12,10 @@ std::string toLowerCase(std::string_view text) {
     return toQt(text).toLower().toStdString();
 }
 
+bool isUtf8(std::string_view bytes) {
+    return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
+}
+
 std::vector<std::string_view> codePoints(std::string_view text) {
     std::vector<std::string_view> points;
     while (!text.empty()) {

@@ -10,6 +10,9 @@ namespace qf {
 std::string toUpperCase(std::string_view text);
 std::string toLowerCase(std::string_view text);
 
+/// Whether the bytes are well-formed UTF-8.
+bool isUtf8(std::string_view bytes);
+
 /// The text cut into its code points.
 std::vector<std::string_view> codePoints(std::string_view text);
 
