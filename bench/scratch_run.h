@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/driver.h"
+
+namespace qf {
+
+/// A run of the game in a data folder of its own, which goes with it. The stage stays empty until
+/// `start()`.
+class ScratchRun {
+public:
+    /// Takes options as on the command line.
+    explicit ScratchRun(std::vector<std::string> arguments = {});
+    ~ScratchRun();
+
+    Driver* operator->() const { return driver_.get(); }
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<Driver> driver_;
+};
+
+}  // namespace qf
