@@ -4,6 +4,7 @@
 #include "device/application_extension.h"
 #include "device/consent_service.h"
 #include "device/network_info.h"
+#include "device/samples/sample_ad_network.h"
 #include "runtime/core/components.h"
 #include "runtime/core/settings.h"
 
@@ -23,6 +24,7 @@ void installExtensions(DeviceKind kind) {
     provideComponent(std::make_shared<HostNetworkInfo>());
     provideComponent(std::make_shared<HostApplicationExtension>());
     if (setting("ads") == "on") {
+        provideComponent(std::make_shared<SampleAdNetwork>());
         provideComponent(std::make_shared<SampleConsentService>());
     }
     if (kind != DeviceKind::Desktop) {
