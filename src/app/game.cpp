@@ -17,7 +17,10 @@ Game::Game(const Options& options, RuntimeOptions host) {
     if (options.verbose) host.log = [](std::string_view line) { std::cerr << line << '\n'; };
     for (const char* key : {"consent_url", "sdk_url"}) {
         if (!host.settings[key].empty()) continue;
-        if (!sampleServer_) sampleServer_ = std::make_unique<LoopbackServer>(answerAsSampleServer);
+        if (!sampleServer_) {
+            sampleServer_ =
+                std::make_unique<LoopbackServer>(SampleServer(), SampleServer::kUsualPort);
+        }
         host.settings[key] = sampleServer_->baseUrl();
     }
     runtime_ = std::make_unique<Runtime>(std::move(host));

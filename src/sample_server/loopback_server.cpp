@@ -11,7 +11,8 @@ struct LoopbackServer::Listener {
     std::thread thread;
 };
 
-LoopbackServer::LoopbackServer(Handler handler) : listener_(std::make_unique<Listener>()) {
+LoopbackServer::LoopbackServer(Handler handler, int preferredPort)
+    : listener_(std::make_unique<Listener>()) {
     httplib::Server& server = listener_->server;
     const auto serve = [this, handler = std::move(handler)](const httplib::Request& in,
                                                             httplib::Response& out) {
@@ -29,10 +30,18 @@ LoopbackServer::LoopbackServer(Handler handler) : listener_(std::make_unique<Lis
     server.set_keep_alive_max_count(1);
     server.set_keep_alive_timeout(1);
     server.set_tcp_nodelay(true);
+    // The library's own options would let two copies of the game listen on one port and get each
+    // other's requests. This one only lets a new run take the port that the last has just left.
+    server.set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
 
-    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::string host = "127.0.0.1";
+    const bool gotPreferred = preferredPort != 0 && server.bind_to_port(host, preferredPort);
+    const int port = gotPreferred ? preferredPort : server.bind_to_any_port(host);
     if (port < 0) throw std::runtime_error("the sample server found no free port");
-    baseUrl_ = "http://127.0.0.1:" + std::to_string(port) + "/";
+    baseUrl_ = "http://" + host + ":" + std::to_string(port) + "/";
     listener_->thread = std::thread([&server] { server.listen_after_bind(); });
     // A server that is stopped before it runs would never end.
     while (!server.is_running()) std::this_thread::yield();

@@ -31,8 +31,9 @@ class LoopbackServer {
 public:
     using Handler = std::function<ServerAnswer(const ServerRequest&)>;
 
-    /// Listens on a free port. Throws when there is none.
-    explicit LoopbackServer(Handler handler);
+    /// Listens on the preferred port if there is one and it is free, else on any free port. Throws
+    /// when there is none.
+    explicit LoopbackServer(Handler handler, int preferredPort = 0);
     ~LoopbackServer();
 
     /// Ends in "/".

@@ -1,8 +1,13 @@
 #include "sample_server/sample_server.h"
 
+#include "sample_server/sdk_routes.h"
+
 namespace qf {
 
-ServerAnswer answerAsSampleServer(const ServerRequest& request) {
+SampleServer::SampleServer() : sdkRoutes_(std::make_shared<SdkRoutes>()) {}
+
+ServerAnswer SampleServer::operator()(const ServerRequest& request) const {
+    if (auto answer = sdkRoutes_->answer(request)) return *std::move(answer);
     return {404, "There is no page " + request.path};
 }
 

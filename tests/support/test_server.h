@@ -15,7 +15,7 @@ public:
     /// Giving none keeps the client waiting for as long as the server lives.
     using Handler = std::function<std::optional<ServerAnswer>(const ServerRequest&)>;
 
-    explicit TestServer(Handler handler = answerAsSampleServer);
+    explicit TestServer(Handler handler = SampleServer());
     ~TestServer();
 
     const std::string& url() const { return server_.baseUrl(); }
