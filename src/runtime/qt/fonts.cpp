@@ -10,15 +10,21 @@ namespace {
 constexpr int kSmallestSize = 4;
 constexpr int kLargestSize = 512;
 
+bool isDevanagari(QChar character) {
+    return character.script() == QChar::Script_Devanagari;
+}
+
 }  // namespace
 
-QFont fontOf(const TextFormat& format) {
+QFont fontOf(const TextFormat& format, QStringView text) {
     QStringList families{"Comfortaa",
                          "Noto Sans",
                          "Noto Sans Arabic",
                          "Noto Sans Thai",
                          "Noto Sans Devanagari",
                          "WenQuanYi Micro Hei"};
+    // Qt complains on standard error of every family that it tries in vain for this script.
+    if (std::ranges::any_of(text, isDevanagari)) families.prepend("Noto Sans Devanagari");
     const std::string own = format.font.value_or("");
     if (!own.empty() && !own.starts_with('_')) families.prepend(toQt(own));
 

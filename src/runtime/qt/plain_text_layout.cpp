@@ -18,7 +18,7 @@ public:
     explicit PlainTextLayout(const TextField::State& state)
         : text_(state.text), box_(state.box), fingerprint_(fingerprintOf(state)) {
         layout_.setText(toQt(text_).replace('\n', QChar::LineSeparator));
-        layout_.setFont(fontOf(state.format));
+        layout_.setFont(fontOf(state.format, layout_.text()));
         layout_.setCacheEnabled(true);
         color_ = QColor(state.format.color.value_or(0));
         fontSize_ = layout_.font().pixelSize();
