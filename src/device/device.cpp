@@ -2,9 +2,14 @@
 
 #include "device/advertising_id.h"
 #include "device/application_extension.h"
+#include "device/camera_roll.h"
 #include "device/consent_service.h"
+#include "device/image_extension.h"
 #include "device/network_info.h"
 #include "device/samples/sample_ad_network.h"
+#include "device/save_file_dialog.h"
+#include "device/stage_rater.h"
+#include "device/wallpaper_manager.h"
 #include "runtime/core/components.h"
 #include "runtime/core/settings.h"
 
@@ -22,6 +27,11 @@ void describeDevice(DeviceKind kind, SystemInfo& system) {
 
 void installExtensions(DeviceKind kind) {
     provideComponent(std::make_shared<HostNetworkInfo>());
+    provideComponent(std::make_shared<FolderCameraRoll>());
+    provideComponent(std::make_shared<FolderImageExtension>(kind));
+    provideComponent(std::make_shared<StageRater>(kind));
+    if (kind == DeviceKind::Desktop) provideComponent(makeSaveFileDialog());
+    if (kind == DeviceKind::Android) provideComponent(std::make_shared<FolderWallpaperManager>());
     provideComponent(std::make_shared<HostApplicationExtension>());
     if (setting("ads") == "on") {
         provideComponent(std::make_shared<SampleAdNetwork>());
