@@ -1,9 +1,11 @@
 #include "device/device.h"
 
 #include "device/advertising_id.h"
+#include "device/app_group_extension.h"
 #include "device/application_extension.h"
 #include "device/camera_roll.h"
 #include "device/consent_service.h"
+#include "device/device_plugin.h"
 #include "device/image_extension.h"
 #include "device/network_info.h"
 #include "device/samples/sample_ad_network.h"
@@ -33,6 +35,8 @@ void installExtensions(DeviceKind kind) {
     if (kind == DeviceKind::Desktop) provideComponent(makeSaveFileDialog());
     if (kind == DeviceKind::Android) provideComponent(std::make_shared<FolderWallpaperManager>());
     provideComponent(std::make_shared<HostApplicationExtension>());
+    provideComponent(std::make_shared<StandInAppGroup>());
+    provideComponent(std::make_shared<StandInDevicePlugin>());
     if (setting("ads") == "on") {
         provideComponent(std::make_shared<SampleAdNetwork>());
         provideComponent(std::make_shared<SampleConsentService>());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/advertising_id.h"
-#include "privacy/singleton.h"
+#include "device/singleton.h"
 
 namespace qf {
 

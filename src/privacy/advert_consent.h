@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "device/consent_service.h"
-#include "privacy/singleton.h"
+#include "device/singleton.h"
 
 namespace qf {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "device/app_group_store.h"
 #include "device/application_extension.h"
 #include "privacy/ad_id.h"
 #include "privacy/advert_consent.h"
@@ -79,6 +80,7 @@ std::optional<std::string> BootUp::os() const {
 
 void BootUp::initRoot() {
     removeTick({this, &BootUp::initRoot});
+    AppGroup::init();
     log_trace("initRoot");
     if (!parent()) throw std::logic_error("the boot object has not been added to the main clip");
 

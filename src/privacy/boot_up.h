@@ -1,7 +1,7 @@
 #pragma once
 
+#include "device/singleton.h"
 #include "privacy/boot_host.h"
-#include "privacy/singleton.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/display/stage.h"
 

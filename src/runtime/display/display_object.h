@@ -69,7 +69,7 @@ public:
     void setScaleY(double scale) { setNumber(scaleY_, scale); }
     void setRotation(double degrees) { setNumber(rotation_, degrees); }
     void setAlpha(double alpha) { setNumber(alpha_, alpha); }
-    void setVisible(bool visible);
+    virtual void setVisible(bool visible);
     void setPosition(double x, double y);
     void setScale(double scale);
 
