@@ -144,7 +144,7 @@ DisplayObject* Driver::find(std::string_view path) const {
     }
     DisplayObject* found = &stage();
     for (const std::string& name : names) {
-        if (found) found = nearestNamed(*found, name);
+        found = found && !name.empty() ? nearestNamed(*found, name) : nullptr;
     }
     return found;
 }

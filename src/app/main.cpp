@@ -55,6 +55,7 @@ int play(int argc, char** argv) {
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         throw std::runtime_error("there is no display to open the window on");
     }
+    routeQtMessages(options);
     // The game paints in software, so it need not load the graphics drivers.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     int nameOnly = 1;

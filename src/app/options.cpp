@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
@@ -19,6 +20,14 @@ DeviceKind deviceNamed(const std::string& name) {
 
 std::filesystem::path standardFolder(QStandardPaths::StandardLocation location) {
     return QStandardPaths::writableLocation(location).toStdString();
+}
+
+template <bool kVerbose>
+void takeQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (kVerbose) std::cerr << "[Qt] " + message.toStdString() + "\n";
+    if (type != QtFatalMsg) return;
+    std::cerr << "quillfen: " << message.section('\n', 0, 0).toStdString() << '\n';
+    std::_Exit(1);
 }
 
 }  // namespace
@@ -71,6 +80,10 @@ std::string_view optionsHelp() {
   --verbose         write the debug output to standard error
   --help            show this text
 )";
+}
+
+void routeQtMessages(const Options& options) {
+    qInstallMessageHandler(options.verbose ? takeQtMessage<true> : takeQtMessage<false>);
 }
 
 int runReportingFailure(const std::function<int()>& program) {

@@ -1,5 +1,6 @@
 #include "app/window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCoreApplication>
@@ -63,8 +64,10 @@ bool Window::event(QEvent* event) {
 }
 
 void Window::takeMouse(const QMouseEvent& event) {
-    const Point point{event.position().x() * kStageWidth / width(),
-                      event.position().y() * kStageHeight / height()};
+    // A drag that leaves the window stays at its edge, so that the game still hears its release.
+    const Point point{
+        std::clamp(event.position().x() * kStageWidth / width(), 0.0, kStageWidth - 0.5),
+        std::clamp(event.position().y() * kStageHeight / height(), 0.0, kStageHeight - 0.5)};
     if (event.type() == QEvent::MouseMove) {
         stage().movePointer(point);
     } else if (event.button() != Qt::LeftButton) {
@@ -75,6 +78,8 @@ void Window::takeMouse(const QMouseEvent& event) {
         stage().pressPointer(point);
     } else {
         stage().releasePointer(point);
+        // A lifted finger hovers over nothing.
+        if (event.deviceType() == QInputDevice::DeviceType::TouchScreen) stage().pointerLeft();
     }
     const Qt::CursorShape shape =
         stage().showsHandCursor() ? Qt::PointingHandCursor : Qt::ArrowCursor;

@@ -56,7 +56,8 @@ Runtime::Runtime(RuntimeOptions options) {
 Runtime::~Runtime() {
     services_->application.exit();
     services_->stores.flushAtExit();
-    services_->stage.reset();
+    // What dies from here on may still ask for the stage, so an empty one takes its place.
+    services_->stage = std::make_shared<Stage>();
     services_->components.clear();
     services_.reset();
     current = nullptr;

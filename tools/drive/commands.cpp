@@ -21,6 +21,12 @@ double numberIn(std::string_view text) {
     return number;
 }
 
+double durationIn(std::string_view text) {
+    const double ms = numberIn(text);
+    if (ms < 0) throw std::runtime_error("the clock cannot go back");
+    return ms;
+}
+
 Point pointIn(std::string_view text) {
     const std::size_t blank = text.find(' ');
     if (blank == std::string_view::npos) throw std::runtime_error("expected X and Y");
@@ -74,7 +80,7 @@ void runCommand(Driver& driver, std::string_view line, std::ostream& out) {
     const std::map<std::string, Key> keys{
         {"back", Key::Back}, {"menu", Key::Menu}, {"search", Key::Search}, {"other", Key::Other}};
     const std::map<std::string, std::function<void()>> commands{
-        {"wait", [&] { driver.wait(numberIn(rest)); }},
+        {"wait", [&] { driver.wait(durationIn(rest)); }},
         {"key", [&] { application().pressKey(choice(rest, keys)); }},
         {"deactivate", [&] { application().setFocused(false); }},
         {"activate", [&] { application().setFocused(true); }},

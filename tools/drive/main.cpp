@@ -13,6 +13,7 @@ int drive(const std::vector<std::string>& arguments) {
                   << commandsHelp();
         return 0;
     }
+    routeQtMessages(options);
     Driver driver(options);
     driver.start();
     std::string line;

@@ -1,5 +1,9 @@
 #include "runtime/core/components.h"
 
+#include <algorithm>
+
+#include "runtime/core/dispatch.h"
+
 namespace qf {
 
 void Components::provide(std::string_view name, std::shared_ptr<Tracked> component) {
@@ -8,7 +12,12 @@ void Components::provide(std::string_view name, std::shared_ptr<Tracked> compone
 }
 
 void Components::remove(std::string_view name) {
-    std::erase_if(entries_, [&](const auto& entry) { return entry.first == name; });
+    const auto found =
+        std::ranges::find_if(entries_, [&](auto& entry) { return entry.first == name; });
+    if (found == entries_.end()) return;
+    const DispatchScope scope;
+    retire(std::move(found->second));
+    entries_.erase(found);
 }
 
 Tracked* Components::find(std::string_view name) const {

@@ -87,6 +87,7 @@ void MovieClip::removeDeparting() {
         const bool stays =
             !each.renewed && each.first <= currentFrame_ && currentFrame_ <= each.last;
         if (stays) continue;
+        each.built = false;
         if (const auto instance = std::exchange(each.instance, {})) discard(*instance);
     }
 }
@@ -94,12 +95,13 @@ void MovieClip::removeDeparting() {
 std::vector<DisplayObject*> MovieClip::buildArriving() {
     std::vector<DisplayObject*> arrived;
     for (Placement& each : placements_) {
-        if (each.instance || currentFrame_ < each.first || currentFrame_ > each.last) continue;
+        if (each.built || currentFrame_ < each.first || currentFrame_ > each.last) continue;
         const auto instance = each.make(currentFrame_);
         if (!instance) continue;
         instance->setName(each.name);
         attach(instance, indexFor(each));
         each.instance = instance.get();
+        each.built = true;
         arrived.push_back(instance.get());
     }
     return arrived;

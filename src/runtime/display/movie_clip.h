@@ -62,6 +62,8 @@ private:
         std::string name;
         FrameMaker make;
         Weak<DisplayObject> instance;
+        /// Stays true when code removes the instance, which must not come back within its span.
+        bool built = false;
     };
 
     void addPlacement(Placement placement);

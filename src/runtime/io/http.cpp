@@ -122,7 +122,8 @@ RequestId Http::send(const std::string& url, const std::optional<std::string>& f
     request.deadline = scheduler().now() + kTimeoutMs;
 
     const QUrl address(toQt(url));
-    if (!address.isValid() || (address.scheme() != u"http" && address.scheme() != u"https")) {
+    const bool web = address.scheme() == u"http" || address.scheme() == u"https";
+    if (!web || !address.isValid() || address.host().isEmpty()) {
         request.refuse("only http and https addresses are fetched");
     } else if (unplugged_) {
         request.refuse("the network is unreachable");

@@ -78,10 +78,18 @@ bool Store::flush() {
 bool Store::commit(const std::function<void()>& changes) {
     Json before = *values_;
     const bool changedBefore = changed_;
-    changes();
+    const auto takeBack = [&] {
+        *values_ = std::move(before);
+        changed_ = changedBefore;
+    };
+    try {
+        changes();
+    } catch (...) {
+        takeBack();
+        throw;
+    }
     if (flush()) return true;
-    *values_ = std::move(before);
-    changed_ = changedBefore;
+    takeBack();
     return false;
 }
 

@@ -38,7 +38,7 @@ public:
     bool flush();
 
     /// Makes several changes and writes them together. When that fails they are all taken back,
-    /// and the result is false.
+    /// and the result is false. They are also taken back when `changes` throws.
     bool commit(const std::function<void()>& changes);
 
 private:
