@@ -137,6 +137,9 @@ RequestId Http::send(const std::string& url, const std::optional<std::string>& f
         }
         request.reply.reset(form ? network_->manager.post(message, QByteArray::fromStdString(*form))
                                  : network_->manager.get(message));
+        // Without a limit Qt goes on reading for as long as a fast sender keeps ahead of it. It
+        // may pause when the buffer is half full, and that has to be past our own bound.
+        request.reply->setReadBufferSize(2 * (kLargestAnswer + 1));
         request.awaited =
             address.host() == u"localhost" || QHostAddress(address.host()).isLoopback();
         QObject::connect(request.reply.get(), &QIODevice::readyRead, [&request] {
