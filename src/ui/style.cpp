@@ -14,6 +14,11 @@ std::string attribute(std::string_view name, const std::string& value) {
     return " " + std::string(name) + "=\"" + value + "\"";
 }
 
+std::string inkStroke(double width) {
+    return attribute("stroke", svgColor(kInk)) + attribute("stroke-width", numberText(width)) +
+           attribute("stroke-linejoin", "round");
+}
+
 Drawing key(double width, double height, Rgb fill, bool sunk) {
     const double radius = std::min(height * 0.3, 30.0);
     const Rect base = Rect{0, kKeyDepth, width, height - kKeyDepth}.grown(-1.5);
@@ -45,8 +50,11 @@ std::string svgRect(const Rect& area, double radius, std::string_view attributes
 }
 
 std::string inked(Rgb fill, double outline) {
-    return flat(fill) + attribute("stroke", svgColor(kInk)) +
-           attribute("stroke-width", numberText(outline)) + attribute("stroke-linejoin", "round");
+    return flat(fill) + inkStroke(outline);
+}
+
+std::string outlined(double outline) {
+    return attribute("fill", "none") + inkStroke(outline);
 }
 
 std::string flat(Rgb fill, double opacity) {

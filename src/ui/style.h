@@ -25,6 +25,8 @@ Rgb mix(Rgb from, Rgb to, double share);
 std::string svgRect(const Rect& area, double radius, std::string_view attributes);
 /// The attributes of a fill with the ink outline.
 std::string inked(Rgb fill, double outline = 3);
+/// The attributes of the ink outline alone.
+std::string outlined(double outline);
 /// The attributes of a fill alone.
 std::string flat(Rgb fill, double opacity = 1);
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "game/wardrobe.h"
+#include "runtime/display/effects.h"
+
+namespace qf {
+
+/// What the editor knows of one recolourable part, from which a save decides the part's colour.
+struct LiveColour {
+    /// The colour picked since the part's item last changed, if any.
+    std::optional<Rgb> picked;
+    /// An item was tapped since the last pick or load, so a loaded colour no longer shows.
+    bool tapped = false;
+};
+
+/// The girl or the boy as the editor holds them. Tints and nudges live on the figure's clips.
+struct Character {
+    CharacterRecord personArray = kNewCharacter;
+    /// The current category, on which the pads and the palette act; 0 before any tab was shown.
+    int hzFlag = 0;
+    /// By category.
+    std::map<int, LiveColour> colours;
+
+    /// Forgets the picked colours.
+    void clearAllValues() {
+        for (auto& [category, colour] : colours) colour.picked.reset();
+    }
+};
+
+}  // namespace qf

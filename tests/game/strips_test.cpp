@@ -1,0 +1,138 @@
+#include "support/play_test.h"
+
+namespace qf {
+namespace {
+
+class Strip : public PlayTest {
+protected:
+    /// A point on the first row of thumbnails.
+    static constexpr Point kGrip{1100, 160};
+
+    void drag(std::initializer_list<double> moves, double releaseY = kGrip.y) {
+        Point pointer = kGrip;
+        stage().pressPointer(pointer);
+        for (const double move : moves) {
+            pointer.x += move;
+            stage().movePointer(pointer);
+        }
+        stage().releasePointer({pointer.x, releaseY});
+    }
+};
+
+TEST_F(Strip, APressIsATapOnlyWhileItIsShortAndStaysClose) {
+    struct Case {
+        double heldMs;
+        double moved;
+        bool picks;
+    };
+    startInEditor(Figure::Girl);
+    openTab(6);
+    for (const Case& each : {Case{200, 9, true}, Case{200, 10, false}, Case{241, 0, false}}) {
+        const int before = record()[13];
+        const int swipes = mixer().timesStarted(rotate_snd);
+        stage().pressPointer(kGrip);
+        drive->wait(each.heldMs);
+        stage().releasePointer({kGrip.x + each.moved, kGrip.y});
+        EXPECT_EQ(record()[13] != before, each.picks) << each.heldMs << " ms, " << each.moved;
+        EXPECT_EQ(mixer().timesStarted(rotate_snd) - swipes, each.picks ? 0 : 1);
+    }
+}
+
+TEST_F(Strip, AFlingCoastsToAStopWithinTheBounds) {
+    startInEditor(Figure::Girl);
+    drag({-37});
+    drive->wait(1000);
+    EXPECT_EQ(strip().x(), 240 - 37 - 88);
+
+    drag({-250});
+    drive->waitTicks(4);
+    EXPECT_EQ(strip().x(), 115 - 250 - 3 * 200 - 190);
+    drive->wait(1000);
+    EXPECT_EQ(strip().x(), -1810);
+    drag({-20});
+    EXPECT_EQ(strip().x(), -1810);
+}
+
+TEST_F(Strip, AReleaseAnywhereEndsTheDragAndTheNextTapCounts) {
+    startInEditor(Figure::Girl);
+    drag({-30, -5}, 10);
+    drive->wait(500);
+    const double rest = strip().x();
+    stage().movePointer({900, 300});
+    EXPECT_EQ(strip().x(), rest);
+    drive->tap(inPanel("mc_clip1.p2"));
+    EXPECT_EQ(record()[11], 2);
+}
+
+TEST_F(Strip, ATapStopsOnlyTheBoysStripAndNoSpeedIsLeftForAnotherTab) {
+    for (const Figure who : kFigures) {
+        startInEditor(who);
+        openTab(6);
+        drag({-80});
+        drive->waitTicks(1);
+        drive->tap(kGrip);
+        const double tapped = strip().x();
+        drive->waitTicks(1);
+        EXPECT_EQ(strip().x() == tapped, who == Figure::Boy);
+
+        openTab(1);
+        const double start = strip().x();
+        stage().pressPointer(kGrip);
+        drive->waitTicks(3);
+        EXPECT_EQ(strip().x(), start);
+    }
+}
+
+TEST_F(Strip, TheStepperGoesToTheNeighbouringStopAndWraps) {
+    struct Case {
+        double from;
+        const char* button;
+        double to;
+    };
+    startInEditor(Figure::Girl);
+    openTab(1);
+    for (const Case& each :
+         {Case{-25, "next_btn", -475}, Case{-600, "next_btn", -925}, Case{-600, "prev_btn", -475},
+          Case{-925, "prev_btn", -475}, Case{-25, "prev_btn", -1825}, Case{-1825, "next_btn", -25},
+          Case{0, "next_btn", 0}}) {
+        strip().setX(each.from);
+        drive->tap(inPanel(each.button));
+        EXPECT_EQ(strip().x(), each.to) << each.button << " from " << each.from;
+    }
+}
+
+TEST_F(Strip, ATabReopensWhereItsLastTapLeftItWithoutTheFraction) {
+    startInEditor(Figure::Boy);
+    pressBar("next_btn");
+    EXPECT_EQ(strip().x(), 3);
+    pick(kHair1, 5);
+    drive->tap("colorBack");
+    EXPECT_EQ(strip().x(), -460);
+
+    drive->tap(inPanel("prev_btn"));
+    EXPECT_EQ(strip().x(), 3.15);
+    pressBar("back_btn");
+    pressBar("next_btn");
+    EXPECT_EQ(strip().x(), -460);
+}
+
+TEST_F(Strip, DraggingReachesTheLastItemOfEveryTab) {
+    for (const EditorPage& page : editorPages()) {
+        startInEditor(page.figure);
+        if (!page.isFacePage()) pressBar("next_btn");
+        for (int tab = 1; page.tabAt(tab); ++tab) {
+            openTab(tab);
+            for (int fling = 0; fling < 3; ++fling) {
+                drag({-250});
+                drive->wait(1000);
+            }
+            const Category& last =
+                figure().wardrobe().category(page.tabAt(tab)->shelves.back().category);
+            const std::string path = inPanel(std::string(last.folder) + "." + partName(last.items));
+            EXPECT_TRUE(drive->canTap(path)) << page.label << " " << path;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qf
