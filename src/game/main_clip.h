@@ -7,9 +7,12 @@
 #include "game/editor/picking.h"
 #include "game/editor/strips.h"
 #include "game/editor/tabs.h"
+#include "game/export/photo.h"
+#include "game/export/quick_save.h"
 #include "game/menu.h"
 #include "game/navigation.h"
 #include "game/preloader.h"
+#include "game/rating/rating.h"
 #include "game/result_screen.h"
 #include "game/screens.h"
 #include "game/shell.h"
@@ -59,7 +62,10 @@ public:
     Slots slots{*this};
     SaveDialog saveDialog{*this};
     LoadDialog loadDialog{*this};
+    QuickSave quickSave{*this};
     ResultScreen resultScreen{*this};
+    Photo photo{*this};
+    Rating rating;
 
 private:
     void addFrameScripts();

@@ -16,6 +16,7 @@ void Menu::enterMenu() {
     main_.stop();
     main_.navigation.hide({"hide_mc", "saveMC1", "saveMC2", "over_btn"});
     for (const Figure figure : kFigures) main_.slots.addfun(figure);
+    main_.rating.enterMenu(main_.child("rateus_btn"));
     main_.sounds.startMusic();
     main_.navigation.doLater("detectMcC", {&main_.sounds, &Sounds::initC});
 }

@@ -60,6 +60,7 @@ void Navigation::prevHandler() {
 }
 
 void Navigation::showGame() {
+    main_.rating.stopTimer();
     main_.sounds.play(click1_snd);
     if (const EditorPage& page = main_.page(); !page.isFacePage()) {
         main_.gotoAndStop(screensOf(page.figure).result);

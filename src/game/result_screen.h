@@ -21,6 +21,7 @@ public:
 
 private:
     void init2();
+    void bindExporter() const;
 
     MainClip& main_;
     Figure figure_ = Figure::Girl;

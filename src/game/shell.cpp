@@ -5,8 +5,10 @@
 #include "ads/ad_mob_as_v3.h"
 #include "ads/network_info_state.h"
 #include "device/network_info.h"
+#include "game/dialogs/leave_ui.h"
 #include "game/dialogs/no_network.h"
 #include "game/main_clip.h"
+#include "localization/game_texts.h"
 #include "privacy/boot_up.h"
 #include "runtime/core/application.h"
 #include "runtime/core/settings.h"
@@ -26,6 +28,8 @@ Shell::~Shell() = default;
 
 void Shell::start() {
     main_.addChild(BootUp::init(*this).shared_from_this());
+    // The services below look the text table up, so it has to exist first.
+    LocalizationGAMETITLE::instance();
     adMob_ = std::make_unique<AdMobAsV3>(stage());
     adMob_->onOffline = {this, &Shell::showNoNetwork};
 
@@ -39,10 +43,13 @@ void Shell::start() {
     hook(VorKelt::MOREAPPS_DISMISSED, &Shell::vorMoreAppsDismissed);
     hook(VorKelt::INTERSTITIAL_DISPLAYED, &Shell::vorInterstitialsDisplayed);
     hook(VorKelt::INTERSTITIAL_DISMISSED, &Shell::vorInterstitialsDismissed);
+
+    if (adMob_->isSupported()) main_.rating.start();
+    leaveui_ = std::make_shared<LeaveUi>(main_);
 }
 
 bool Shell::isPaused() const {
-    return !application().isActive();
+    return leaveui_->resumeOn() || leaveui_->backgroundMode();
 }
 
 void Shell::awaitAd(std::string_view closed, const Listener& listener) {
@@ -101,7 +108,8 @@ void Shell::vorMoreAppsDismissed() {
 
 void Shell::vorkeltOnActivate() {
     application().removeEventListener(Application::ACTIVATE, {this, &Shell::vorkeltOnActivate});
-    if (std::exchange(VorKeltOutClick_, false) && !isPaused()) main_.sounds.activateSound(true);
+    if (std::exchange(VorKeltOutClick_, false) && !leaveui_->resumeOn())
+        main_.sounds.activateSound(true);
 }
 
 void Shell::showLoadingBar(bool shown) {

@@ -8,6 +8,7 @@
 namespace qf {
 
 class AdMobAsV3;
+class LeaveUi;
 class MainClip;
 class NetworkInfoState;
 
@@ -52,6 +53,7 @@ private:
 
     MainClip& main_;
     std::unique_ptr<AdMobAsV3> adMob_;
+    std::shared_ptr<LeaveUi> leaveui_;
     std::unique_ptr<NetworkInfoState> networkState_;
     /// The player left through an SDK link, so the music is to come back with them.
     bool VorKeltOutClick_ = false;

@@ -8,8 +8,11 @@
 #include "game/clips/reset_dialog.h"
 #include "game/clips/slot_dialog.h"
 #include "game/clips/small_clips.h"
+#include "game/dialogs/save_result_box.h"
 #include "game/main_clip.h"
+#include "game/rating/rate_us_btn.h"
 #include "runtime/display/stage.h"
+#include "sdk/banner/banner_slot.h"
 
 namespace qf {
 namespace {
@@ -86,14 +89,39 @@ void layOutEditorPage(MainClip& main, const EditorPage& page) {
     main.place(page.frame, page.frame, page.marker, making<Sprite>());
 }
 
+void layOutQuickSave(MainClip& main) {
+    main.place(kGirlFacePage, kGirlFacePage, "btnSave",
+               making<ui::IconButton>(Rect{100, 16, 72, 74}, ui::kWhite, "quick-save"));
+    main.place(kGirlFacePage, kGirlFacePage, "btnLoad",
+               making<ui::IconButton>(Rect{184, 16, 72, 74}, ui::kWhite, "quick-load"));
+}
+
 void layOutResult(MainClip& main, Figure figure) {
     const Screen frame = screensOf(figure).result;
     main.place(frame, frame, "btn_mc", making<ResultButtonBar>(std::ref(main)));
+    main.place(frame, frame, "vorkeltMc", [] {
+        auto slot = std::make_shared<Vorkelt>(300, 240);
+        slot->setPosition(968, 14);
+        return slot;
+    });
+    main.place(frame, frame, "pic_btn",
+               making<ui::IconButton>(Rect{1080, 330, 184, 164}, ui::kPink, "camera"));
+    if (figure == Figure::Girl) {
+        main.place(frame, frame, "btnSave",
+                   making<ui::IconButton>(Rect{1176, 504, 88, 88}, ui::kSky, "gallery"));
+        main.place(frame, frame, "btnWall",
+                   making<ui::IconButton>(Rect{1080, 504, 88, 88}, ui::kSky, "wallpaper"));
+    }
     main.place(frame, frame, "detect2Mc", making<Sprite>());
 }
 
 void layOutCorners(MainClip& main) {
     main.place(kMenu, kRouter, "music_mc", making<MusicButton>());
+    for (const Screen frame : {kMenu, kGirlResult, kBoyResult}) {
+        main.place(frame, frame, "rateus_btn", [&main] {
+            return std::make_shared<RateUsBtn>(Rect{16, 100, 72, 74}, main.rating.rateBox());
+        });
+    }
     for (const Screen frame : {kMenu, kChoice}) {
         main.place(frame, frame, "privacy_mc", making<PrivacyButtonHost>());
         main.place(frame, frame, "language_mc", making<LanguageChooserHost>());
@@ -104,6 +132,9 @@ void layOutDialogs(MainClip& main) {
     for (const EditorPage& page : editorPages()) {
         main.place(page.frame, page.frame, "zc_mc",
                    making<ResetDialogHolder>(std::ref(main), std::ref(page)));
+    }
+    for (const Screen frame : {kGirlResult, kBoyResult}) {
+        main.place(frame, frame, "wallpaper01", making<SaveResultBox>());
     }
     // The thumbnails are drawn at the menu and shown in the editor, so these last for the run.
     for (const Figure figure : kFigures) {
@@ -126,6 +157,7 @@ void layOutMainTimeline(MainClip& main) {
     layOutChoice(main);
     for (const Figure figure : kFigures) layOutScene(main, figure);
     for (const EditorPage& page : editorPages()) layOutEditorPage(main, page);
+    layOutQuickSave(main);
     for (const Figure figure : kFigures) layOutResult(main, figure);
     layOutCorners(main);
     layOutDialogs(main);

@@ -24,6 +24,8 @@ void Editor::enterGame(const EditorPage& page) {
     if (page.figure == Figure::Boy) {
         main_.child("hide_mc").setVisible(true);
         setTimeout(kBoyBlockerMs, {this, &Editor::hide_func});
+    } else {
+        main_.quickSave.enterPage();
     }
     navigation.doLater(page.marker, {this, [this, &page] { initA(page); }});
     setTimeout(kHopDelayMs, {this, [this, &page] { main_.navigation.allfor(page.figure); }});
@@ -32,6 +34,7 @@ void Editor::enterGame(const EditorPage& page) {
 void Editor::initA(const EditorPage& page) {
     initB(page);
     if (!main_.slots.applyChosenSlot(page.figure)) displayPerson(page.figure);
+    main_.rating.restartTimer();
 }
 
 void Editor::initB(const EditorPage& page) {
