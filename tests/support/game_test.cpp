@@ -22,7 +22,10 @@ void GameTest::launch(std::vector<std::string> arguments) {
     log.clear();
     arguments.insert(arguments.end(), {"--data-dir", dataDir.string()});
     RuntimeOptions host = world;
-    host.log = [this](std::string_view line) { log.emplace_back(line); };
+    host.log = [this](std::string_view line) {
+        EXPECT_FALSE(contains(line, "the drawing icons/")) << line;
+        log.emplace_back(line);
+    };
     host.openLink = [this](const std::string& url) { openedLinks.push_back(url); };
     drive = std::make_unique<Driver>(parseOptions(arguments), std::move(host));
 }
