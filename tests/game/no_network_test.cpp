@@ -1,12 +1,12 @@
 #include "game/dialogs/no_network.h"
 
 #include "runtime/text/text_field.h"
-#include "support/game_test.h"
+#include "support/play_test.h"
 
 namespace qf {
 namespace {
 
-using NoNetwork = GameTest;
+using NoNetwork = PlayTest;
 
 TEST_F(NoNetwork, DialogsStackAndEachButtonRemovesItsOwn) {
     world.system.language = "de";
@@ -20,6 +20,21 @@ TEST_F(NoNetwork, DialogsStackAndEachButtonRemovesItsOwn) {
     EXPECT_EQ(stage().children().size(), 1U);
     drive->tap("stage.closeBtn");
     EXPECT_EQ(stage().children().size(), 0U);
+}
+
+TEST_F(NoNetwork, MoreGamesAndALockedTabSaySoWhileOffline) {
+    launch({"--set", "consent_url=http://127.0.0.1:1/"});
+    drive->setNetwork(false);
+    drive->start();
+    tapWhenReady("more_btn");
+    drive->tap("stage.NNetworkDialogMc.okBtn");
+
+    drive->tap("play_btn");
+    choose(Figure::Girl);
+    drive->tap(game().page().rewardKey);
+    drive->tap("stage.NNetworkDialogMc.closeBtn");
+    EXPECT_FALSE(game().preloaderActive);
+    EXPECT_EQ(game().sounds.musicVolume(), 1);
 }
 
 }  // namespace
