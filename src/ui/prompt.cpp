@@ -8,16 +8,16 @@
 namespace qf::ui {
 namespace {
 
-constexpr double kWidth = 800;
+constexpr double kNarrowest = 800;
 constexpr double kMargin = 48;
 constexpr double kGap = 22;
 constexpr double kButtonHeight = 80;
 constexpr double kWidestButton = 320;
 
 /// A wrapped text as wide as the card's inside and as high as it needs to be.
-std::shared_ptr<TextField> paragraph(std::string_view text, int fontSize) {
-    constexpr double kInside = kWidth - 2 * kMargin;
-    auto shown = label(text, {(kStageWidth - kInside) / 2, 0, kInside, kStageHeight}, fontSize);
+std::shared_ptr<TextField> paragraph(std::string_view text, int fontSize, double cardWidth) {
+    const double inside = cardWidth - 2 * kMargin;
+    auto shown = label(text, {(kStageWidth - inside) / 2, 0, inside, kStageHeight}, fontSize);
     shown->setHeight(shown->textHeight() + 4);
     return shown;
 }
@@ -31,11 +31,13 @@ Prompt& Prompt::show(std::string_view name, std::string_view title, std::string_
 
 Prompt::Prompt(std::string_view title, std::string_view message,
                const std::vector<Choice>& choices) {
-    const auto heading = paragraph(title, 36);
-    const auto body = paragraph(message, 26);
+    const double row = static_cast<double>(choices.size()) * (kWidestButton + kGap) - kGap;
+    const double width = std::clamp<double>(row + 2 * kMargin, kNarrowest, kStageWidth);
+    const auto heading = paragraph(title, 36, width);
+    const auto body = paragraph(message, 26, width);
     const double height =
         heading->height() + body->height() + kButtonHeight + 2 * (kGap + kMargin) + kGap / 2;
-    const Rect area{(kStageWidth - kWidth) / 2, (kStageHeight - height) / 2, kWidth, height};
+    const Rect area{(kStageWidth - width) / 2, (kStageHeight - height) / 2, width, height};
     add<Shape>("card", card(area, kSky));
     adopt("title", heading).setY(area.y + kMargin);
     adopt("message", body).setY(heading->y() + heading->height() + kGap);
