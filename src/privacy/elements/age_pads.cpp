@@ -8,8 +8,6 @@ namespace {
 
 constexpr Rgb kValidColor = 0xcbcbcb;
 constexpr Rgb kInvalidColor = 0xff0000;
-/// The display is dark, so that its pale grey digits stand out.
-constexpr Rgb kDisplayFill = 0x3a2233;
 constexpr double kGap = 10;
 
 /// The box of a key in a grid that begins with the box `first`.
@@ -23,7 +21,8 @@ Rect keyBox(int index, int columns, const Rect& first) {
 
 VorAgePad::VorAgePad(const Rect& display, const Rect& eraseKey, std::string_view plusFor)
     : mc_(add<Sprite>("mc")), plusFor_(plusFor) {
-    mc_.add<Shape>("", ui::plate(display, kDisplayFill));
+    // The display is dark, so that its pale grey digits stand out.
+    mc_.add<Shape>("", ui::plate(display, ui::kInk));
     txtAge_ = &mc_.adopt("txt_age", ui::field(display, static_cast<int>(display.height * 0.74)));
 
     auto& eraser = mc_.add<ui::TextButton>("bb", eraseKey, ui::kCoral, "");
