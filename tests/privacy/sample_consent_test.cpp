@@ -21,25 +21,10 @@ protected:
         drive->tap("btn_ok");
     }
 
-    void awaitBoot() {
-        waitUntil([] { return BootUp::instance().isInit(); });
-    }
-
     /// Presses the consent button of a corner menu.
     void openSettings() {
         BootUp::instance().addConfigBtn(*root);
         drive->tap("btnMainConsent");
-    }
-
-    void answerTask(bool rightly) {
-        const std::string result = script::getNestedObj(drive->get("prtask_task"), "result").text();
-        for (const char key : std::string_view("012345")) {
-            const std::string path = std::string("prtask_task.b") + key;
-            if ((drive->get<TextField>(path + ".txt").text() == result) != rightly) continue;
-            drive->tap(path);
-            drive->waitTicks(1);
-            return;
-        }
     }
 };
 
@@ -88,13 +73,13 @@ TEST_F(SampleConsent, AnAdultChoosesAndCanChooseAgainBehindTheParentsTask) {
     launchShell({"--device", "android"});
     awaitBoot();
     openSettings();
-    answerTask(false);
-    answerTask(false);
+    answerParentsTask("prtask_task", false);
+    answerParentsTask("prtask_task", false);
     EXPECT_FALSE(CtrlEU::INS().showsPopup());
     EXPECT_TRUE(BootUp::instance().isIBA());
 
     drive->tap("btnMainConsent");
-    answerTask(true);
+    answerParentsTask("prtask_task", true);
     enterAge("40");
     drive->tap("btn_no");
     drive->waitTicks(2);

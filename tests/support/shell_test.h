@@ -44,6 +44,10 @@ protected:
     /// Has `consentServer` answer with this popup script in place of the sample one.
     void serveScript(std::string script);
 
+    void awaitBoot();
+    /// Taps the right answer, or a wrong one, of the parents' task of that name.
+    void answerParentsTask(const std::string& task, bool rightly);
+
     TestServer consentServer;
     TestBootHost host;
     MovieClip* root = nullptr;
