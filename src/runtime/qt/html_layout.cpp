@@ -3,20 +3,10 @@
 
 #include "runtime/qt/fonts.h"
 #include "runtime/qt/text_layout.h"
+#include "runtime/text/html_subset.h"
 
 namespace qf {
 namespace {
-
-/// HTML comes from servers, so it may not pull in pictures or style sheets from this machine.
-class SealedDocument : public QTextDocument {
-protected:
-    QVariant loadResource(int type, const QUrl&) override {
-        if (type != ImageResource) return QString();
-        QImage blank(1, 1, kRasterFormat);
-        blank.fill(Qt::transparent);
-        return blank;
-    }
-};
 
 class HtmlLayout : public TextLayout {
 public:
@@ -28,8 +18,8 @@ public:
         document_.setUseDesignMetrics(true);
         document_.setDocumentMargin(kTextGutter);
         document_.setDefaultFont(fontOf(state.format));
-        document_.setDefaultStyleSheet(toQt(state.styleSheet));
-        document_.setHtml(toQt(state.html));
+        document_.setDefaultStyleSheet("p, li { line-height: 120%; } " + toQt(state.styleSheet));
+        document_.setHtml(toQt(htmlSubset(state.html)));
         document_.setTextWidth(box_.x);
     }
 
@@ -54,7 +44,7 @@ private:
     Point box_;
     QColor color_;
     Fingerprint fingerprint_;
-    SealedDocument document_;
+    QTextDocument document_;
 };
 
 }  // namespace
@@ -64,8 +54,8 @@ std::shared_ptr<const TextLayout> layOutHtml(const TextField::State& state) {
 }
 
 std::string plainTextOf(std::string_view html) {
-    SealedDocument document;
-    document.setHtml(toQt(html));
+    QTextDocument document;
+    document.setHtml(toQt(htmlSubset(html)));
     return document.toPlainText().toStdString();
 }
 
