@@ -23,7 +23,13 @@ LoopbackServer::LoopbackServer(Handler handler, int preferredPort)
                                              in.body,
                                              baseUrl_});
         out.status = answer.status;
-        out.set_content(answer.body, answer.contentType);
+        if (answer.body.empty()) return;
+        // Plain content would be compressed, which on loopback only costs time.
+        out.set_content_provider(
+            answer.body.size(), answer.contentType,
+            [body = answer.body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                return sink.write(body.data() + offset, length);
+            });
     };
     server.Get(".*", serve).Post(".*", serve);
     // An idle connection would hold a thread, and hold up the exit.
