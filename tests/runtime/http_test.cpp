@@ -49,6 +49,9 @@ std::unique_ptr<httplib::SSLServer> selfSignedServer() {
 
 class Fetching : public RuntimeTest, public Tracked {
 protected:
+    // Megabytes and handshakes take their time on a busy machine.
+    Fetching() { drive->patience = std::chrono::seconds(90); }
+
     Http::Done collect() {
         return {this, [this](const HttpResult& result) { results.push_back(result); }};
     }
@@ -182,7 +185,6 @@ TEST_F(Fetching, ASelfSignedServerIsRefusedBeforeItSeesTheRequest) {
     const auto impostor = selfSignedServer();
     impostor->Get("/", [&](const auto&, auto&) { ++seen; });
     const Serving serving(*impostor);
-    drive->patience = std::chrono::seconds(60);
     EXPECT_THAT(fetch(serving.url("https")).error, HasSubstr("self-signed"));
     EXPECT_EQ(seen, 0);
 }

@@ -1,6 +1,7 @@
 #include "runtime/display/effects.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qf {
 
@@ -12,7 +13,7 @@ ColorTransform ColorTransform::solid(Rgb color) {
 Rgb ColorTransform::apply(Rgb color) const {
     const auto channel = [&](int shift, double multiplier, double offset) {
         const double value = (color >> shift & 255) * multiplier + offset;
-        return static_cast<Rgb>(std::clamp(value, 0.0, 255.0) + 0.5) << shift;
+        return static_cast<Rgb>(std::lround(std::clamp(value, 0.0, 255.0))) << shift;
     };
     return channel(16, redMultiplier, redOffset) | channel(8, greenMultiplier, greenOffset) |
            channel(0, blueMultiplier, blueOffset);

@@ -24,7 +24,8 @@ bool Store::has(std::string_view key) const {
 
 bool Store::flag(std::string_view key) const {
     const Json& stored = value(key);
-    return !stored.is_null() && stored != false && stored != 0 && stored != "";
+    if (stored.is_string()) return !stored.get_ref<const std::string&>().empty();
+    return !stored.is_null() && stored != false && stored != 0;
 }
 
 int Store::integer(std::string_view key) const {
