@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <map>
-#include <regex>
 #include <set>
 
+#include "runtime/core/strings.h"
 #include "runtime/display/image.h"
 #include "runtime/display/shape.h"
 #include "runtime/display/sprite.h"
@@ -48,9 +48,11 @@ int changedPixels(const Image& dark, const Image& light) {
 }
 
 std::string titleOf(const std::string& svg) {
-    static const std::regex kTitle(R"(<title>\s*([^<\s][^<]*)</title>)");
-    std::smatch match;
-    return std::regex_search(svg, match, kTitle) ? match.str(1) : "";
+    constexpr std::string_view kOpening = "<title>";
+    const std::size_t tag = svg.find(kOpening);
+    if (tag == std::string::npos) return {};
+    const std::string rest = svg.substr(tag + kOpening.size());
+    return std::string(trimmed(rest.substr(0, rest.find('<'))));
 }
 
 class CategoryCheck {

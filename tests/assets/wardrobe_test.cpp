@@ -1,8 +1,8 @@
-#include <regex>
 #include <set>
 
+#include <QRegularExpression>
+
 #include "runtime/core/dispatch.h"
-#include "runtime/core/strings.h"
 #include "runtime/display/shape.h"
 #include "runtime/io/files.h"
 #include "support/game_test.h"
@@ -120,16 +120,15 @@ TEST_F(WardrobeArt, BackdropsFillTheStageAndThePlainFiguresHaveHeadAndBody) {
 // This reads the names where they are written out. `GameTest` fails on a missing icon that reaches
 // the screen by any other way.
 TEST_F(WardrobeArt, EveryIconNamedInTheCodeExists) {
-    const std::regex naming(
+    const QRegularExpression naming(
         R"re(\bicon\("([a-z-]+)"|Button\b.*\bk[A-Z]\w+, "([a-z-]+)"|"(tab-[a-z0-9-]+)")re");
     const fs::path sources = fs::canonical(assetsDir()).parent_path() / "src";
     std::set<std::string> names;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
         if (entry.path().extension() != ".cpp") continue;
-        for (const std::string& line : split(File(entry.path()).read().value(), '\n')) {
-            if (std::smatch match; contains(line, "\"") && std::regex_search(line, match, naming)) {
-                names.insert(match.format("$1$2$3"));
-            }
+        const QString code = QString::fromStdString(File(entry.path()).read().value());
+        for (const QRegularExpressionMatch& match : naming.globalMatch(code)) {
+            names.insert(match.captured(match.lastCapturedIndex()).toStdString());
         }
     }
     EXPECT_THAT(names, testing::IsSupersetOf({"lock", "close", "tab-eyes"}));
