@@ -33,9 +33,9 @@ Sprite& addHead(Sprite& skin) {
     auto& head = skin.add<Sprite>("mcHead");
     undoSqueeze(head);
     head.add<Shape>("", Drawing::file("sdk/more-games-head.svg"));
-    head.addChild(ui::icon("more-games", {86, 46}, 68));
-    caption(head.adopt("txt", ui::field({340, 14, 600, 64}, 42)), LocVORKELT::IDS_TR_MORE_GAMES);
-    return head.add<ui::IconButton>("btnClose", Rect{kSideButtonX, 9, 88, 76}, ui::kCoral, "close");
+    head.addChild(ui::icon("more-games", {86, 43}, 68));
+    caption(head.adopt("txt", ui::field({340, 11, 600, 64}, 42)), LocVORKELT::IDS_TR_MORE_GAMES);
+    return head.add<ui::IconButton>("btnClose", Rect{kSideButtonX, 8, 88, 72}, ui::kCoral, "close");
 }
 
 Sprite& addArrow(Sprite& skin, std::string_view name, std::string_view icon, double y) {
@@ -53,7 +53,7 @@ Sprite& addCardAndIconHolder(Sprite& row) {
     holder.add<Fill>("skeleton", square, ui::kSky, 1.0);
     const std::string rim = ui::svgRect(
         kIcon, 16, R"(fill="none" stroke-width="3" stroke=")" + svgColor(ui::kInk) + "\"");
-    row.add<Shape>("", Drawing::markup(kIcon.grown(2), rim));
+    row.add<Shape>("", Drawing::markup(kIcon.grown(2), rim)).setMouseEnabled(false);
     return holder;
 }
 
