@@ -158,6 +158,23 @@ TEST_F(Painting, AStillScreenPaintsNothingAndAMoveOnlyItsSurroundings) {
     EXPECT_EQ(present(), QRegion(window.rect()));
 }
 
+TEST_F(Painting, OnlyAWhollyOpaqueCoverHidesWhatLiesBehindIt) {
+    const std::vector<std::function<void(Fill&)>> waysToShowThrough{
+        [](Fill& cover) { cover.setColor(0, 0.5); }, [](Fill& cover) { cover.setAlpha(0.5); },
+        [](Fill& cover) { cover.setX(0.75); }, [](Fill& cover) { cover.setRotation(-1); },
+        [](Fill& cover) {
+            cover.setMask({{1, 0, 99, 99}});
+        }};
+    for (const auto& change : waysToShowThrough) {
+        Sprite scene;
+        scene.add<Fill>("", Rect{0, 0, 99, 99}, 0xffffff, 1.0);
+        change(scene.add<Fill>("", Rect{0, 0, 99, 99}, 0, 1.0));
+        Image picture(50, 50, 0);
+        picture.draw(scene);
+        EXPECT_NE(picture.pixel(0, 49), 0);
+    }
+}
+
 TEST_F(Painting, MasksTintsAndFiltersGiveTheirColours) {
     struct Case {
         const char* what;

@@ -21,6 +21,8 @@ public:
     virtual void paint(QPainter& painter) const = 0;
     /// False when painting is cheaper than copying a raster.
     virtual bool worthCaching() const { return true; }
+    /// True when nothing behind its bounds shows through.
+    virtual bool isOpaque() const { return false; }
 };
 
 /// Paints the content through the matrix, smoothly.
