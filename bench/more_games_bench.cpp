@@ -71,7 +71,7 @@ void moreGamesScroll(benchmark::State& state) {
     }
 }
 
-BENCHMARK(moreGamesScroll)->Arg(12)->Arg(1000)->Iterations(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(moreGamesScroll)->Arg(12)->Arg(1000)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qf

@@ -7,9 +7,9 @@
 namespace qf {
 
 void StageCover::hideStage() {
-    Image photograph(kStageWidth, kStageHeight, 0xffffff);
-    photograph.draw(stage());
-    screenShot_->setImage(std::move(photograph));
+    if (photograph_.empty()) photograph_ = Image(kStageWidth, kStageHeight, 0xffffff);
+    photograph_.draw(stage());
+    screenShot_->setImage(photograph_);
 
     arrUnvisibleDsp_.clear();
     for (const auto& child : stage().children()) {
@@ -21,7 +21,7 @@ void StageCover::hideStage() {
 
 void StageCover::showStage() {
     screenShot_->removeFromParent();
-    // The photograph is four megabytes that nobody needs until the next advert.
+    // Once nothing shares its pixels, the next photograph is drawn in their place.
     screenShot_->setImage({});
     for (const auto& child : stage().children()) {
         const auto isChild = [&](const auto& hidden) { return hidden.get() == child.get(); };

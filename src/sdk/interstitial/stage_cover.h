@@ -12,6 +12,7 @@ public:
     void showStage();
 
 private:
+    Image photograph_;
     std::shared_ptr<Bitmap> screenShot_ = std::make_shared<Bitmap>();
     std::vector<Weak<DisplayObject>> arrUnvisibleDsp_;
 };
