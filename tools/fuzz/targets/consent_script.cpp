@@ -1,4 +1,5 @@
 #include "fuzz_target.h"
+#include "idle_host.h"
 #include "privacy/boot_up.h"
 #include "privacy/ctrl_eu.h"
 #include "runtime/core/dispatch.h"
@@ -22,16 +23,6 @@ popup_group:{ popup_parents_flag:{
   prtask_a:{ version:'1', errorMax:'3', errorK:'1', onEf:'if(prtask_a.state>0)[this.y=5;];' } }
   popup_b:{ ctrl_a:{ onStart:'int_fundingchoice=1; int_agree=1; goto=game; goto=popup_c;' } }
   popup_c:{ ctrl_a:{ onEf:'ctrl_a.onStart=ctrl_a.onEf;' } } })";
-
-struct IdleHost : BootHost {
-    void showLoadingBar(bool) override {}
-    void setPreloaderActive(bool) override {}
-    bool sdkStarted() override { return true; }
-    void scanInstalledGames(const std::string&, const std::string&) override {}
-    void reloadStorageRights() override {}
-    std::optional<StorageRights> storageRights() override { return std::nullopt; }
-    void startNetworkWatch() override {}
-};
 
 void collectSprites(Sprite& top, std::vector<Weak<Sprite>>& into) {
     into.emplace_back(&top);
