@@ -212,15 +212,15 @@ TEST(ScreenRatio, ChoosesThePictureDrawnForTheNearestScreen) {
     EXPECT_EQ(ScreenRatio(60).findNearestRatioJpg(urls), "abcd.png");
 }
 
-class Pictures : public SdkTest {
+class AdvertPictures : public SdkTest {
 protected:
-    Pictures() { launch(); }
+    AdvertPictures() { launch(); }
 
     Bitmap first;
     Bitmap second;
 };
 
-TEST_F(Pictures, OneDownloadServesAllWhoWaitAndTheLastRequestForAnObjectWins) {
+TEST_F(AdvertPictures, OneDownloadServesAllWhoWaitAndTheLastRequestForAnObjectWins) {
     PicLoader loader(Place::ApplicationStorage);
     Bitmap third;
     Bitmap fourth;
@@ -238,7 +238,7 @@ TEST_F(Pictures, OneDownloadServesAllWhoWaitAndTheLastRequestForAnObjectWins) {
     EXPECT_EQ(fourth.image().pixel(0, 0), 0x333333);
 }
 
-TEST_F(Pictures, AFailingDownloadIsTriedFiveTimesAtGrowingGaps) {
+TEST_F(AdvertPictures, AFailingDownloadIsTriedFiveTimesAtGrowingGaps) {
     PicLoader loader(Place::ApplicationStorage);
     const std::string url = pictureUrl(0, "missing");
     loader.replaceBmd(first, 1, 1, url);
@@ -251,7 +251,7 @@ TEST_F(Pictures, AFailingDownloadIsTriedFiveTimesAtGrowingGaps) {
     EXPECT_THAT(ticksOfTries, ElementsAre(1, 61, 181, 361, 601, 1280));
 }
 
-TEST_F(Pictures, ADamagedFileIsFetchedAgainAndNoNameLeadsToAnotherFile) {
+TEST_F(AdvertPictures, ADamagedFileIsFetchedAgainAndNoNameLeadsToAnotherFile) {
     const std::string url = pictureUrl(0x111111);
     const File cached = files().resolve(
         Place::Documents, "vorkelt/interstitialAds/images/" + PicLoader::convertUrl2File(url));
