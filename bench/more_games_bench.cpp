@@ -8,6 +8,7 @@
 #include "sample_server/loopback_server.h"
 #include "scratch_run.h"
 #include "sdk/more_games/game_info.h"
+#include "sdk/more_games/list_window.h"
 #include "sdk/vor_kelt.h"
 
 namespace qf {
@@ -39,7 +40,8 @@ ServerAnswer agreeAndSayNoMore(const ServerRequest& request) {
 }
 
 /// One tick of the more-games panel under a held arrow, painted as a 1920 by 1080 window would. The
-/// list turns round at its ends. Its length must make no difference.
+/// list goes to and fro over its first `reach` games. Its length must make no difference; a longer
+/// reach adds the first drawing of each row that comes into sight.
 void moreGamesScroll(benchmark::State& state) {
     const LoopbackServer server(agreeAndSayNoMore);
     const ScratchRun run(
@@ -58,10 +60,15 @@ void moreGamesScroll(benchmark::State& state) {
     };
     paint();
 
+    const DisplayObject& list = run->get("stage.cont");
+    constexpr int kRowsInSight = 7;
+    const double turn =
+        ListWindow::kTopY - ListWindow::BTN_H * (state.range(1) - kRowsInSight - 0.5);
     DisplayObject* held = &run->get("stage.btnUp");
     for ([[maybe_unused]] auto iteration : state) {
-        if (!held->visible()) {
-            const char* other = held->name() == "btnUp" ? "stage.btnDown" : "stage.btnUp";
+        const bool goingUp = held->name() == "btnUp";
+        if (goingUp ? !held->visible() : list.y() < turn) {
+            const char* other = goingUp ? "stage.btnDown" : "stage.btnUp";
             stage().releasePointer(stage().pointer());
             stage().pressPointer(run->pressPoint(other));
             held = &run->get(other);
@@ -71,7 +78,13 @@ void moreGamesScroll(benchmark::State& state) {
     }
 }
 
-BENCHMARK(moreGamesScroll)->Arg(12)->Arg(1000)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(moreGamesScroll)
+    ->ArgNames({"games", "reach"})
+    ->Args({12, 12})
+    ->Args({1000, 12})
+    ->Args({1000, 1000})
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qf
