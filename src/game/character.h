@@ -12,7 +12,7 @@ namespace qf {
 struct LiveColour {
     /// The colour picked since the part's item last changed, if any.
     std::optional<Rgb> picked;
-    /// An item was tapped since the last pick or load, so a loaded colour no longer shows.
+    /// The item has changed since the last pick or load, so a loaded colour no longer shows.
     bool tapped = false;
 };
 
@@ -23,6 +23,9 @@ struct Character {
     int hzFlag = 0;
     /// By category.
     std::map<int, LiveColour> colours;
+
+    /// Another item has come into the category, so neither a picked nor a loaded colour shows.
+    void dropColour(int category) { colours[category] = {.picked = std::nullopt, .tapped = true}; }
 
     /// Forgets the picked colours.
     void clearAllValues() {

@@ -43,6 +43,7 @@ void Menu::btnFun() {
 }
 
 void Menu::playGame() {
+    main_.navigation.finishSetUp();
     if (AdMobAsV3& adMob = main_.shell.adMob(); adMob.isSupported()) {
         main_.shell.awaitAd(AdMobAsV3::SCREEN_DISMISSED, {this, &Menu::playHd});
         adMob.showInterstitialAd();

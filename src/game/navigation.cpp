@@ -15,15 +15,15 @@ constexpr double kPlacementMs = 1000;
 
 void Navigation::doLater(std::string_view marker, Callback setUp) {
     waiting_[marker] = std::move(setUp);
-    addTick({this, &Navigation::lookForMarkers});
+    addTick({this, &Navigation::finishSetUp});
 }
 
-void Navigation::lookForMarkers() {
+void Navigation::finishSetUp() {
     const auto ready = std::ranges::find_if(
         waiting_, [&](const auto& wait) { return main_.findChild(wait.first) != nullptr; });
     if (ready == waiting_.end()) return;
     const Callback setUp = waiting_.extract(ready).mapped();
-    if (waiting_.empty()) removeTick({this, &Navigation::lookForMarkers});
+    if (waiting_.empty()) removeTick({this, &Navigation::finishSetUp});
     setUp();
 }
 
@@ -52,6 +52,13 @@ void Navigation::char_click_func(Figure figure) {
 
 void Navigation::nextHandler() {
     main_.sounds.play(click1_snd);
+    leaveFacePage();
+}
+
+void Navigation::leaveFacePage() {
+    finishSetUp();
+    // A player who gets ahead of the hop must not be fetched back by it.
+    gotopage_var_ = false;
     main_.nextFrame();
 }
 
@@ -78,10 +85,8 @@ void Navigation::enterGotopage() {
     main_.gotoAndStop(screensOf(towhere_->figure).facePage);
 }
 
-void Navigation::allfor(Figure figure) {
-    if (!gotopage_var_ || towhere_->figure != figure) return;
-    gotopage_var_ = false;
-    main_.gotoAndStop(screensOf(figure).clothesPage);
+void Navigation::allfor() {
+    if (gotopage_var_) leaveFacePage();
 }
 
 }  // namespace qf

@@ -18,6 +18,9 @@ public:
 
     /// Runs a screen's set-up on the first frame tick on which its marker clip exists.
     void doLater(std::string_view marker, Callback setUp);
+    /// Runs that set-up now, for a press that comes before the tick and would otherwise skip it or
+    /// be undone by it.
+    void finishSetUp();
     /// Hides these children of the main clip.
     void hide(std::initializer_list<std::string_view> names) const;
     /// Glides the live figure to a placement.
@@ -34,11 +37,11 @@ public:
     void next_page_fun();
     void enterGotopage();
     /// Goes on from the face page to the clothes page if a load began there.
-    void allfor(Figure figure);
+    void allfor();
 
 private:
-    void lookForMarkers();
     void char_click_func(Figure figure);
+    void leaveFacePage();
 
     MainClip& main_;
     std::map<std::string_view, Callback> waiting_;

@@ -26,7 +26,7 @@ EditorPage girlFacePage() {
         .lockedTab = 8,
         .rewardKey = "wp_reward_ctrl_mc8",
         .resetEntries = {8, 9, 10, 11, 12, 13, 14, 15, kBackdropEntry},
-        .straightened = {8, 9, 10, 11, 12, 13},
+        .straightened = {"p8", "p9", "p10", "p11", "p12", "p13"},
     };
 }
 
@@ -57,7 +57,7 @@ EditorPage girlClothesPage() {
         .lockedTab = 3,
         .rewardKey = "wp1_reward_ctrl_mc3",
         .resetEntries = {1, 2, 3, 4, 5, 6, 7},
-        .straightened = {1, 2},
+        .straightened = {"p1", "p1n", "p2"},
     };
 }
 
@@ -81,7 +81,7 @@ EditorPage boyFacePage() {
         .lockedTab = 2,
         .rewardKey = "wn_reward_ctrl_mc2",
         .resetEntries = {11, 12, 4, 5, 6, 7, 8, 13},
-        .straightened = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+        .straightened = {"p4", "p5", "p6", "p7", "p8", "p9", "p10", "p11", "p12", "p13"},
     };
 }
 
@@ -107,7 +107,7 @@ EditorPage boyClothesPage() {
         .lockedTab = 2,
         .rewardKey = "wn1_reward_ctrl_mc2",
         .resetEntries = {1, 2, 3, 9, 10, 14, 15},
-        .straightened = {1, 2},
+        .straightened = {"p1", "p2"},
     };
 }
 

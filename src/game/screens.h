@@ -71,7 +71,7 @@ struct EditorPage {
     std::string_view rewardKey;
     /// The record entries that the page's reset clears, and the part clips that it straightens.
     std::vector<int> resetEntries;
-    std::vector<int> straightened;
+    std::vector<std::string_view> straightened;
 
     bool isFacePage() const { return frame == kGirlFacePage || frame == kBoyFacePage; }
     /// The tab that a frame of the panel shows; null for the colour page.

@@ -75,6 +75,25 @@ TEST_F(Dressing, TheWornItemGlowsAlsoWhenItsPageIsShownAgain) {
     EXPECT_TRUE(glows(2));
 }
 
+TEST_F(Dressing, TheGlowFollowsALoadAResetAndAQuickLoad) {
+    startInEditor(Figure::Girl);
+    pick(11, 1);
+    save(1);
+    drive->tap("btnSave");
+    pick(11, 2);
+    load(1);
+    EXPECT_TRUE(glows(1));
+    EXPECT_FALSE(glows(2));
+    openTab(1);
+    openTab(4);
+    answerReset("yes_btn");
+    EXPECT_FALSE(glows(1));
+    openTab(1);
+    openTab(4);
+    drive->tap("btnLoad");
+    EXPECT_TRUE(glows(1));
+}
+
 TEST_F(Dressing, CompanionsAndHoldersFollowTheirPartsAndKeepWhatTheyHold) {
     startInEditor(Figure::Girl);
     for (const auto& [category, item] : {std::pair{14, 5}, {15, 4}, {9, 12}, {11, 7}, {4, 3}})
@@ -178,6 +197,20 @@ TEST_F(Dressing, AResetTakesOffOnlyItsPagesPartsAndOnlyAfterAYes) {
     pressBar("next_btn");
     answerReset("yes_btn");
     EXPECT_EQ(record(), kNewCharacter);
+}
+
+TEST_F(Dressing, TheHairsTwoLayersStillFitAfterAResetAndAQuickLoad) {
+    startInEditor(Figure::Girl);
+    pick(kHair1, 2);
+    pressBar("back_btn");
+    drive->tap("btnSave");
+    pressBar("next_btn");
+    nudge({5, 7});
+    answerReset("yes_btn");
+    pressBar("back_btn");
+    drive->tap("btnLoad");
+    ASSERT_EQ(figure().shownItem(kHair1), 2);
+    EXPECT_EQ(figure().child("p1n").matrix(), figure().child("p1").matrix());
 }
 
 TEST_F(Dressing, TheBackdropButtonGoesRoundAllTwelve) {

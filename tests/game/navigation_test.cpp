@@ -132,5 +132,28 @@ TEST_F(Screens, WithoutAdsALockedTabStaysLockedAndTheBoysPageBlocksPressesForASe
     EXPECT_TRUE(drive->get("wn_reward_ctrl_mc2").visible());
 }
 
+TEST_F(Screens, APressBeforeAScreensFirstTickDoesNotSpoilItsSetUp) {
+    launch({"--set", "ads=off", "--set", "consent_url=http://127.0.0.1:1/"});
+    drive->start();
+    while (game().currentFrame() != kMenu) drive->step();
+    drive->tap("play_btn");
+    drive->tap("char1");
+    drive->tap("ctrl_mc2");
+    drive->wait(kSettleMs);
+    EXPECT_EQ(game().panel().currentFrame(), 2);
+    drive->tap("music_mc");
+    EXPECT_EQ(game().sounds.musicVolume(), 0);
+}
+
+TEST_F(Screens, ADoubleTapOnShowDoesNotThrowTheCharacterAway) {
+    startInEditor(Figure::Boy);
+    pick(kDress, 3);
+    const Point show = drive->pressPoint("show_btn");
+    drive->tap(show);
+    drive->wait(80);
+    drive->tap(show);
+    EXPECT_EQ(game().currentLabel(), "show1");
+}
+
 }  // namespace
 }  // namespace qf

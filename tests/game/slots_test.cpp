@@ -152,6 +152,39 @@ TEST_F(SaveSlots, ASaveKeepsExactlyTheColoursThatShow) {
     EXPECT_EQ(storedColour("hair1", 1), blue);
 }
 
+TEST_F(SaveSlots, AfterAQuickLoadASaveKeepsOnlyTheColoursOfPartsThatStayedOn) {
+    startInEditor(Figure::Girl);
+    pick(kDress, 1);
+    const Rgb blue = paint(kBlue);
+    pick(11, 1);
+    drive->tap("btnSave");
+    pick(11, 2);
+    paint(kRed);
+    save(1);
+    for (const bool loadedFirst : {false, true}) {
+        SCOPED_TRACE(loadedFirst);
+        if (loadedFirst) load(1);
+        drive->tap("btnLoad");
+        save(2);
+        EXPECT_EQ(storedColour("eye", 2), std::nullopt);
+        EXPECT_EQ(storedColour("dress", 2), blue);
+    }
+}
+
+TEST_F(SaveSlots, PressesRightAfterALoadNeitherLoseItNorAreUndone) {
+    startInEditor(Figure::Girl);
+    pick(kDress, 3);
+    save(1);
+    pick(kDress, 4);
+    drive->tap("load_btn");
+    drive->tap(slotButton(1));
+    drive->tap("bar_mc.next_btn");
+    drive->tap("show_btn");
+    drive->wait(kSettleMs);
+    EXPECT_EQ(game().currentLabel(), "show");
+    EXPECT_EQ(figure().shownItem(kDress), 3);
+}
+
 TEST_F(SaveSlots, AResetClearsTheLoadedSlotsColoursUntilThatSlotIsSavedAgain) {
     const auto reset = [&] {
         pressBar("reset_btn");

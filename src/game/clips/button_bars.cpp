@@ -8,6 +8,7 @@ namespace {
 
 constexpr Rect kBackdropButton{16, 680, 72, 74};
 constexpr Rect kMoreGamesButton{16, 100, 72, 74};
+constexpr Rect kBottomLeft{16, 682, 184, 72};
 /// Where the buttons lie that have to exist but lead nowhere.
 constexpr Rect kOffStage{-400, 0, 72, 74};
 
@@ -61,9 +62,10 @@ TitleButtonBar::TitleButtonBar(MainClip& main) {
 }
 
 ResultButtonBar::ResultButtonBar(MainClip& main) {
-    onPress(add<CaptionButton>("replay_btn", bottomRow(0), ui::kMint, "replay", captions::kReplay),
+    // Replay keeps clear of the show button's place, or a double tap would lose the character.
+    onPress(add<CaptionButton>("replay_btn", bottomRow(1), ui::kMint, "replay", captions::kReplay),
             {&main.resultScreen, &ResultScreen::replayGame});
-    onPress(add<CaptionButton>("back_btn", bottomRow(1), ui::kLilac, "back", captions::kBack),
+    onPress(add<CaptionButton>("back_btn", kBottomLeft, ui::kLilac, "back", captions::kBack),
             {&main.resultScreen, &ResultScreen::backGame});
     opensMoreGames(add<CaptionButton>("more_btn", bottomRow(2), ui::kYellow, "more-games",
                                       captions::kMoreGames),

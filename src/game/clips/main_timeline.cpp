@@ -105,12 +105,12 @@ void layOutResult(MainClip& main, Figure figure) {
         return slot;
     });
     main.place(frame, frame, "pic_btn",
-               making<ui::IconButton>(Rect{1080, 330, 184, 164}, ui::kPink, "camera"));
+               making<ui::IconButton>(Rect{1080, 590, 184, 164}, ui::kPink, "camera"));
     if (figure == Figure::Girl) {
         main.place(frame, frame, "btnSave",
-                   making<ui::IconButton>(Rect{1176, 504, 88, 88}, ui::kSky, "gallery"));
+                   making<ui::IconButton>(Rect{1176, 492, 88, 88}, ui::kSky, "gallery"));
         main.place(frame, frame, "btnWall",
-                   making<ui::IconButton>(Rect{1080, 504, 88, 88}, ui::kSky, "wallpaper"));
+                   making<ui::IconButton>(Rect{1080, 492, 88, 88}, ui::kSky, "wallpaper"));
     }
     main.place(frame, frame, "detect2Mc", making<Sprite>());
 }

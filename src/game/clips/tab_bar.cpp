@@ -75,11 +75,13 @@ void TabBar::wire(MainClip& main, const EditorPage& page) {
     const auto opens = [&main](Sprite& clip, int tab) {
         clip.setMouseChildren(false);
         clip.setButtonMode(true);
-        glowOnHover(clip);
         clip.addEventListener(MouseEvent::MOUSE_DOWN,
                               {&main, [&main, tab] { main.tabs.controlWp(tab); }});
     };
-    for (int tab = 1; tab <= std::ssize(page.tabs); ++tab) opens(*buttons_[tab - 1], tab);
+    for (int tab = 1; tab <= std::ssize(page.tabs); ++tab) {
+        opens(*buttons_[tab - 1], tab);
+        glowOnHover(*buttons_[tab - 1]);
+    }
     mark(page.openingTab);
 
     Store& unlocks = Tabs::sharedObj();

@@ -28,7 +28,7 @@ void Editor::enterGame(const EditorPage& page) {
         main_.quickSave.enterPage();
     }
     navigation.doLater(page.marker, {this, [this, &page] { initA(page); }});
-    setTimeout(kHopDelayMs, {this, [this, &page] { main_.navigation.allfor(page.figure); }});
+    setTimeout(kHopDelayMs, {&navigation, &Navigation::allfor});
 }
 
 void Editor::initA(const EditorPage& page) {
@@ -55,6 +55,7 @@ void Editor::display2Person2(Figure figure) const {
     const CharacterRecord& record = main_.character(figure).personArray;
     main_.liveFigure().show(record);
     main_.backdrop().gotoAndStop(record[kBackdropEntry]);
+    main_.picking.markWornItems();
 }
 
 void Editor::wallGame() {
@@ -79,8 +80,8 @@ void Editor::clear_part(const EditorPage& page) {
             colour->second.picked.reset();
         }
     }
-    for (const int category : page.straightened) {
-        MovieClip& part = main_.liveFigure().part(category);
+    for (const std::string_view name : page.straightened) {
+        Sprite& part = main_.liveFigure().child(name);
         part.setRotation(0);
         part.setScale(1);
     }

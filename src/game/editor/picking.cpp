@@ -31,6 +31,20 @@ void Picking::wpFun(Figure figure, int first, int last, int category, Sprite& pa
     }
 }
 
+void Picking::markWornItems() const {
+    const EditorPage* page = editorPageAt(main_.currentFrame());
+    const Sprite* strip = page ? main_.panel().findChild<Sprite>("p.mc_clip1") : nullptr;
+    if (!strip) return;
+    const CharacterRecord& record = main_.character(page->figure).personArray;
+    for (const auto& shelf : strip->children()) {
+        if (!shelf->asSprite()) continue;
+        for (const auto& child : shelf->asSprite()->children()) {
+            auto& item = dynamic_cast<Thumbnail&>(*child);
+            setGlow(item, record[item.m] == item.n);
+        }
+    }
+}
+
 void Picking::mouseDownWpFun(const MouseEvent& event) {
     auto* item = dynamic_cast<Thumbnail*>(event.target);
     if (!item || item->n == 0) return;
@@ -45,28 +59,23 @@ void Picking::mouseDownWpFun(const MouseEvent& event) {
         chooseNew(figure, *item);
     } else if (!staysOn) {
         character.personArray[category] = 0;
-        setGlow(*item, false);
     }
     if (wardrobe.isRecolourable(category)) {
         main_.panel().gotoAndStop(main_.panel().totalFrames());
         // An item that stays on keeps its tint, so a save must still know of that colour.
-        if (!staysOn) character.colours[category] = {.picked = std::nullopt, .tapped = true};
+        if (!staysOn) character.dropColour(category);
     }
     character.hzFlag = category;
     if (figure == Figure::Girl && category == kGirlEar) main_.ear_frame = item->n;
     main_.editor.displayPerson(figure);
 }
 
-void Picking::chooseNew(Figure figure, Thumbnail& item) {
+void Picking::chooseNew(Figure figure, const Thumbnail& item) {
     mFlag_ = item.m;
     nFlag_ = item.n;
     if (figure == Figure::Girl && (item.m == kHair1 || item.m == kHair2)) {
         main_.liveFigure().sendHairHome();
     }
-    const int before = main_.character(figure).personArray[item.m];
-    if (DisplayObject* earlier = item.parent()->findChild(partName(before)))
-        setGlow(*earlier, false);
-    setGlow(item, true);
     main_.addEventListener(MouseEvent::MOUSE_UP, {this, &Picking::aaUpHandler});
 }
 

@@ -17,11 +17,14 @@ public:
     /// them pop in. Throws at the first one that the page lacks.
     void wpFun(Figure figure, int first, int last, int category, Sprite& page) const;
 
+    /// Makes the worn items of the open strip glow, and no others.
+    void markWornItems() const;
+
     /// Takes the release that completed a tap on the strip.
     void mouseDownWpFun(const MouseEvent& event);
 
 private:
-    void chooseNew(Figure figure, Thumbnail& item);
+    void chooseNew(Figure figure, const Thumbnail& item);
     /// Commits a new pick when the same release arrives at the main clip.
     void aaUpHandler();
 

@@ -17,6 +17,7 @@ Store& Tabs::sharedObj() {
 }
 
 void Tabs::controlWp(int tab) {
+    main_.navigation.finishSetUp();
     const EditorPage& page = main_.page();
     if (tab == page.lockedTab && !sharedObj().flag(page.rewardKey)) {
         displayReward();

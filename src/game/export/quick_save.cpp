@@ -23,9 +23,14 @@ void QuickSave::onSaveBtn() {
 
 void QuickSave::onLoadBtn() {
     Sounds::onBtnSfx();
-    CharacterRecord& record = main_.character(Figure::Girl).personArray;
+    Character& girl = main_.character(Figure::Girl);
+    CharacterRecord& record = girl.personArray;
     const std::vector<int> stored = GalleryWallpaper::instance().e_loadArr();
     if (stored.size() == record.size() && stored.front() == kNewCharacter.front()) {
+        for (const ColourTarget& target : wardrobeOf(Figure::Girl).colourTargets) {
+            const int category = target.category;
+            if (stored[category] != record[category]) girl.dropColour(category);
+        }
         std::ranges::copy(stored, record.begin());
     }
     main_.editor.displayPerson(Figure::Girl);

@@ -93,6 +93,7 @@ bool Slots::applyChosenSlot(Figure figure) {
     character.personArray = toCharacterRecord(saved->chnge_arr);
     character.colours.clear();
     load_displayPerson(*saved, main_.liveFigure(), main_.backdrop());
+    main_.picking.markWornItems();
     return true;
 }
 
