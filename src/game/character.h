@@ -11,9 +11,9 @@ namespace qf {
 /// What the editor knows of one recolourable part, from which a save decides the part's colour.
 struct LiveColour {
     /// The colour picked since the part's item last changed, if any.
-    std::optional<Rgb> picked;
+    std::optional<Rgb> get_color;
     /// The item has changed since the last pick or load, so a loaded colour no longer shows.
-    bool tapped = false;
+    bool load_value = false;
 };
 
 /// The girl or the boy as the editor holds them. Tints and nudges live on the figure's clips.
@@ -25,11 +25,13 @@ struct Character {
     std::map<int, LiveColour> colours;
 
     /// Another item has come into the category, so neither a picked nor a loaded colour shows.
-    void dropColour(int category) { colours[category] = {.picked = std::nullopt, .tapped = true}; }
+    void dropColour(int category) {
+        colours[category] = {.get_color = std::nullopt, .load_value = true};
+    }
 
     /// Forgets the picked colours.
     void clearAllValues() {
-        for (auto& [category, colour] : colours) colour.picked.reset();
+        for (auto& [category, colour] : colours) colour.get_color.reset();
     }
 };
 

@@ -36,7 +36,7 @@ void Navigation::sfFun(const Placement& placement) const {
     tween(main_.liveFigure(), {.x = x, .y = y, .scaleX = scale, .scaleY = scale}, kPlacementMs);
 }
 
-void Navigation::enterLevelSelect() {
+void Navigation::char_func() {
     const auto wire = [this](std::string_view button, Figure figure) {
         main_.child(button).addEventListener(MouseEvent::MOUSE_DOWN,
                                              {this, [this, figure] { char_click_func(figure); }});

@@ -26,7 +26,7 @@ public:
     /// Glides the live figure to a placement.
     void sfFun(const Placement& placement) const;
 
-    void enterLevelSelect();
+    void enterLevelSelect() { char_func(); }
 
     // The buttons of the editor's action bars.
     void nextHandler();
@@ -40,6 +40,8 @@ public:
     void allfor();
 
 private:
+    /// Wires the two character buttons.
+    void char_func();
     void char_click_func(Figure figure);
     void leaveFacePage();
 

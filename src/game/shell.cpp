@@ -37,9 +37,9 @@ void Shell::start() {
     const auto hook = [this](std::string_view type, void (Shell::*handler)()) {
         VorKelt::DISPACHER().addEventListener(type, {this, handler}, kHookPriority);
     };
-    hook(VorKelt::MOREAPPS_CLICKED, &Shell::vorClicked);
-    hook(VorKelt::BANNER_CLICKED, &Shell::vorClicked);
-    hook(VorKelt::INTERSTITIAL_CLICKED, &Shell::vorClicked);
+    hook(VorKelt::MOREAPPS_CLICKED, &Shell::vorMoreAppsClicked);
+    hook(VorKelt::BANNER_CLICKED, &Shell::vorMoreAppsClicked);
+    hook(VorKelt::INTERSTITIAL_CLICKED, &Shell::vorMoreAppsClicked);
     hook(VorKelt::MOREAPPS_DISMISSED, &Shell::vorMoreAppsDismissed);
     hook(VorKelt::INTERSTITIAL_DISPLAYED, &Shell::vorInterstitialsDisplayed);
     hook(VorKelt::INTERSTITIAL_DISMISSED, &Shell::vorInterstitialsDismissed);
@@ -84,7 +84,7 @@ void Shell::showNoNetwork() {
     NNetwork::make(stage()).showDialog();
 }
 
-void Shell::vorClicked() {
+void Shell::vorMoreAppsClicked() {
     VorKeltOutClick_ = true;
     main_.sounds.activateSound(false);
     vorInterstitialsDisplayed();

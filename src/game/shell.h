@@ -45,7 +45,7 @@ private:
     static void showNoNetwork();
 
     /// The player leaves for a store page, from the panel, the banner or the house interstitial.
-    void vorClicked();
+    void vorMoreAppsClicked();
     void vorInterstitialsDisplayed();
     void vorInterstitialsDismissed();
     void vorMoreAppsDismissed();

@@ -26,6 +26,7 @@ public:
 
     /// Plays an effect while the sound switch is on.
     void play(std::string_view effect) const;
+    void rotate_sound() const { play(rotate_snd); }
     /// Plays the button sound, which ignores the switch.
     static void onBtnSfx();
 

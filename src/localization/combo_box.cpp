@@ -46,9 +46,10 @@ void McComboBox::addLang(const LocLanguage& lang) {
         logLocalizationError("flag clip is missing: " + std::string(lang.iconLabel));
     }
 
-    const int row = buttonCount_ / flagColumnNum_;
-    const int column = buttonCount_ % flagColumnNum_;
-    ++buttonCount_;
+    const int place = static_cast<int>(arrBtn_.size());
+    const int row = place / flagColumnNum_;
+    const int column = place % flagColumnNum_;
+    arrBtn_.push_back(button.get());
     const double spare = kWidth - flagColumnNum_ * LocBtnMc::kWidth;
     const double left = alignment_ == Alignment::Center ? spare / 2 : 0;
     button->setPosition(left + column * LocBtnMc::kWidth, kFirstRowY - row * LocBtnMc::kHeight);

@@ -32,7 +32,7 @@ private:
     /// The card behind the grid and the face, which leaves the pointer no gap between them.
     Shape& backing_ = selectPopUp_->add<Shape>("backing");
     Rect covered_{0, 0, kWidth, kHeight};
-    int buttonCount_ = 0;
+    std::vector<LocBtnMc*> arrBtn_;
     /// Whether the pointer is over any part of the chooser.
     bool selectPopUpShow_ = false;
 };

@@ -13,6 +13,19 @@ constexpr Rect kFirstNudge{-28, 484, 58, 62};
 constexpr double kNudgeStep = 64;
 constexpr Rect kColourBack{135, 482, 180, 68};
 
+struct PadButton {
+    std::string_view icon;
+    void (Pads::*handler)(Pad) const;
+};
+
+/// `p1` to `p8`, the same on every pad.
+constexpr std::array kPadButtons{
+    PadButton{"up", &Pads::shangHandler},      PadButton{"down", &Pads::xiaHandler},
+    PadButton{"left", &Pads::zuoHandler},      PadButton{"right", &Pads::youHandler},
+    PadButton{"plus", &Pads::daHandler},       PadButton{"minus", &Pads::xiaoHandler},
+    PadButton{"turn-right", &Pads::yxHandler}, PadButton{"turn-left", &Pads::zxHandler},
+};
+
 }  // namespace
 
 PageStepper::PageStepper(MainClip& main) {
@@ -29,10 +42,10 @@ PageStepper::PageStepper(MainClip& main) {
 NudgePad::NudgePad(MainClip& main, Pad pad) {
     Rect box = kFirstNudge;
     int number = 1;
-    for (const Nudge& step : kNudges) {
-        auto& button = add<ui::IconButton>(partName(number++), box, ui::kSky, step.icon);
+    for (const PadButton& role : kPadButtons) {
+        auto& button = add<ui::IconButton>(partName(number++), box, ui::kSky, role.icon);
         button.addEventListener(MouseEvent::MOUSE_DOWN,
-                                {&main, [&main, pad, &step] { main.pads.nudge(pad, step); }});
+                                {&main, [&main, pad, &role] { (main.pads.*role.handler)(pad); }});
         glowOnHover(button);
         box.x += kNudgeStep;
     }

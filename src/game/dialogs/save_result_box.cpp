@@ -1,5 +1,6 @@
 #include "game/dialogs/save_result_box.h"
 
+#include "game/clips/captions.h"
 #include "game/dialogs/dialog_parts.h"
 #include "localization/game_texts.h"
 #include "runtime/display/stage.h"
@@ -43,12 +44,11 @@ SaveResultBox::SaveResultBox() : MovieClip(2) {
     for (int frame = 1; const Outcome& outcome : kOutcomes) {
         place(frame, frame, outcome.field, [] { return ui::field({-250, -14, 500, 124}, 34); });
         addFrameScript(frame++, [this, &outcome] {
-            Texts::instance().locText(child<TextField>(outcome.field), outcome.key, 3, true,
-                                      Texts::CASE_UP);
+            writeCaption(*this, {outcome.key, outcome.field, 3});
         });
     }
-    auto& ok = add<ui::TextButton>("okBtn", Rect{-110, 122, 220, 84}, ui::kMint, "check");
-    Texts::instance().locText(ok.caption(), Texts::IDS_TR_OK, 2, true, Texts::CASE_UP);
+    auto& ok =
+        add<CaptionButton>("okBtn", Rect{-110, 122, 220, 84}, ui::kMint, "check", captions::kOk);
     ok.addEventListener(MouseEvent::MOUSE_DOWN, {this, &SaveResultBox::putAway});
     putAway();
 }

@@ -21,7 +21,7 @@ void Colouring::brackShap(Rgb colour) {
     const Figure figure = main_.page().figure;
     Character& character = main_.character(figure);
     if (!wardrobeOf(figure).isRecolourable(character.hzFlag)) return;
-    character.colours[character.hzFlag] = {.picked = colour, .tapped = false};
+    character.colours[character.hzFlag] = {.get_color = colour, .load_value = false};
     main_.liveFigure().tint(character.hzFlag, ColorTransform::solid(colour));
 }
 

@@ -77,7 +77,7 @@ void Editor::clear_part(const EditorPage& page) {
     for (const int entry : page.resetEntries) {
         character.personArray[entry] = 0;
         if (const auto colour = character.colours.find(entry); colour != character.colours.end()) {
-            colour->second.picked.reset();
+            colour->second.get_color.reset();
         }
     }
     for (const std::string_view name : page.straightened) {

@@ -30,8 +30,8 @@ std::vector<std::string> targetsOf(Pad pad, int currentCategory) {
 
 }  // namespace
 
-void Pads::nudge(Pad pad, const Nudge& step) const {
-    main_.sounds.play(rotate_snd);
+void Pads::nudge(Pad pad, const Step& step) const {
+    main_.sounds.rotate_sound();
     const FigureClip& figure = main_.liveFigure();
     const auto targets = targetsOf(pad, main_.character(main_.page().figure).hzFlag);
     const double scale = figure.child(targets.front()).scaleX();

@@ -101,7 +101,7 @@ void Strips::moveGallery2() {
 
 void Strips::endDrag() {
     endPress();
-    main_.sounds.play(rotate_snd);
+    main_.sounds.rotate_sound();
     scrollMode_ = false;
 }
 

@@ -50,7 +50,7 @@ std::optional<SavedCharacter> SlotStore::read() const {
     return character;
 }
 
-bool SlotStore::slot_store_fun(const SavedCharacter& character) const {
+bool SlotStore::shared(const SavedCharacter& character) const {
     Store& store = sharedobj();
     return store.commit([&] {
         if (figure_ == Figure::Girl && !star()) store.setFlag(key("la"), true);

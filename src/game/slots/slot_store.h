@@ -29,7 +29,7 @@ public:
     std::optional<SavedCharacter> read() const;
 
     /// Puts the whole slot on disk at once. When that fails the slot stays as it was.
-    bool slot_store_fun(const SavedCharacter& character) const;
+    bool shared(const SavedCharacter& character) const;
     /// Turns the slot's own colour for a category off. Its stored number stays.
     void clearColour(int category) const;
 

@@ -25,36 +25,46 @@ Sprite& thumbnailOf(const MainClip& main, Figure figure, int slot) {
     return main.child<SlotDialog>(screensOf(figure).slotDialog).button(slot).child("save_mc");
 }
 
-void drawThumbnail(Sprite& thumbnail, const SavedCharacter& saved) {
+/// Draws a slot on its thumbnail.
+void displayPerson1a(Sprite& thumbnail, const SavedCharacter& saved) {
     thumbnail.setAlpha(1);
     load_displayPerson(saved, thumbnail.child<FigureClip>("person_mc"),
                        thumbnail.child<MovieClip>("bg_mc"));
+}
+
+/// The same right after a save, when a part that stays may have lost its colour.
+void displayPerson1(Sprite& thumbnail, const SavedCharacter& saved) {
+    auto& common_mc = thumbnail.child<FigureClip>("person_mc");
+    for (const ColourTarget& target : common_mc.wardrobe().colourTargets) {
+        common_mc.tint(target.category, {});
+    }
+    displayPerson1a(thumbnail, saved);
 }
 
 }  // namespace
 
 bool Slots::frame_set_fun(Figure figure, int slot) {
     const FigureClip& live = main_.liveFigure();
-    const SavedCharacter saved{captureParts(live, main_.backdrop().currentFrame()),
-                               captureTransforms(live), decideColours(figure)};
-    if (!SlotStore(figure, slot).slot_store_fun(saved)) return false;
+    return slot_store_fun(figure, slot,
+                          {captureParts(live, main_.backdrop().currentFrame()),
+                           captureTransforms(live), decideColours(figure)});
+}
 
-    Sprite& thumbnail = thumbnailOf(main_, figure, slot);
-    for (const ColourTarget& target : wardrobeOf(figure).colourTargets) {
-        thumbnail.child<FigureClip>("person_mc").tint(target.category, {});
-    }
-    drawThumbnail(thumbnail, saved);
+bool Slots::slot_store_fun(Figure figure, int slot, const SavedCharacter& saved) {
+    if (!SlotStore(figure, slot).shared(saved)) return false;
+    displayPerson1(thumbnailOf(main_, figure, slot), saved);
     if (auto& loaded = loads_.at(figure).loaded_image; loaded == slot) loaded.reset();
     return true;
 }
 
 std::map<int, Rgb> Slots::decideColours(Figure figure) const {
-    const auto loaded = loads_.at(figure).loadMode ? SlotStore(figure, str3_).read() : std::nullopt;
+    const auto loaded =
+        loads_.at(figure).load_color ? SlotStore(figure, str3_).read() : std::nullopt;
     std::map<int, Rgb> colours = loaded ? loaded->colours : std::map<int, Rgb>{};
     for (const auto& [category, live] : main_.character(figure).colours) {
-        if (live.picked) {
-            colours[category] = *live.picked;
-        } else if (live.tapped) {
+        if (live.get_color) {
+            colours[category] = *live.get_color;
+        } else if (live.load_value) {
             colours.erase(category);
         }
     }
@@ -64,7 +74,7 @@ std::map<int, Rgb> Slots::decideColours(Figure figure) const {
 void Slots::addfun1(Figure figure) const {
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         if (const auto saved = SlotStore(figure, slot).read()) {
-            drawThumbnail(thumbnailOf(main_, figure, slot), *saved);
+            displayPerson1a(thumbnailOf(main_, figure, slot), *saved);
         }
     }
 }
@@ -87,7 +97,7 @@ bool Slots::applyChosenSlot(Figure figure) {
     if (!saved) return false;
 
     addfun1(figure);
-    loads.loadMode = true;
+    loads.load_color = true;
     loads.loaded_image = slot;
     Character& character = main_.character(figure);
     character.personArray = toCharacterRecord(saved->chnge_arr);

@@ -32,6 +32,8 @@ public:
     void clearLoadedColours(Figure figure, const std::vector<int>& categories) const;
 
 private:
+    /// Writes a captured character into the slot and shows it on the slot's thumbnail.
+    bool slot_store_fun(Figure figure, int slot, const SavedCharacter& saved);
     /// The colours that the live figure shows: those picked, and those that came with a load and
     /// whose items are still on.
     std::map<int, Rgb> decideColours(Figure figure) const;
@@ -43,7 +45,7 @@ private:
         /// The slot loaded last, until it is saved into.
         std::optional<int> loaded_image;
         /// A slot has been loaded in this run, so its colours may carry over into a save.
-        bool loadMode = false;
+        bool load_color = false;
     };
 
     MainClip& main_;
