@@ -147,6 +147,7 @@ TEST_F(Advert, CanAlwaysBeClosed) {
                                                 {{"pic_btn_close", Json::array()}},
                                                 {{"btn_close_x", 400}},
                                                 {{"btn_close_scale", 1}},
+                                                {{"btn_close_scale", 1e308}},
                                                 {{"bg_alpha", 1e300}, {"y_offset", -1e300}}}) {
         SCOPED_TRACE(jsonText(layout));
         std::filesystem::remove_all(dataDir / "documents");

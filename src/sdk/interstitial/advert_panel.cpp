@@ -81,7 +81,9 @@ void AdvertPanel::applyTemplate(const Json& layout, const Json& game) {
 void AdvertPanel::keepClosable() {
     const Rect inSight = close_.matrix().map(close_.bounds()).intersected(kPanelRect);
     const bool reachable = inSight.width >= kSmallestClose && inSight.height >= kSmallestClose;
-    spareClose_.setVisible(!reachable);
+    // One that outgrows the panel is no button, and may be too large even to take a press.
+    const bool fits = close_.width() <= kPanelRect.width && close_.height() <= kPanelRect.height;
+    spareClose_.setVisible(!reachable || !fits);
 }
 
 Bitmap& AdvertPanel::addPressable(std::string_view name, const Callback& onPress) {
