@@ -130,6 +130,11 @@ bool Driver::canTap(std::string_view path) const {
     return obstacleTo(find(path)).empty();
 }
 
+std::optional<Point> Driver::reach(DisplayObject& object) const {
+    if (!obstacleTo(&object).empty()) return std::nullopt;
+    return visibleArea(object).centre();
+}
+
 void Driver::setNetwork(bool on) {
     http().setUnplugged(!on);
     application().setOnline(on);

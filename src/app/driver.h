@@ -37,6 +37,8 @@ public:
     Point pressPoint(std::string_view path) const;
     /// Whether `tap` would reach the object.
     bool canTap(std::string_view path) const;
+    /// Where `tap` would press on the object; none when it would not reach it.
+    std::optional<Point> reach(DisplayObject& object) const;
 
     void setNetwork(bool on);
 

@@ -1,21 +1,16 @@
-#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <map>
 
-#include <unistd.h>
-
 #include "mutator.h"
 #include "runtime/core/strings.h"
 #include "runtime/io/files.h"
+#include "watchdog.h"
 
 namespace qf {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-/// Generous, since the sanitizers and a busy machine slow everything down.
-constexpr unsigned kHangSeconds = 60;
 
 std::map<std::string, FuzzTarget (*)()>& registry() {
     static std::map<std::string, FuzzTarget (*)()> targets;
@@ -57,17 +52,9 @@ Campaign parseCampaign(const std::vector<std::string>& arguments) {
     return campaign;
 }
 
-void reportHang(int) {
-    constexpr std::string_view kMessage = "quillfen: the input hangs\n";
-    std::ignore = write(STDERR_FILENO, kMessage.data(), kMessage.size());
-    std::abort();
-}
-
 void runWatched(const FuzzTarget& target, Sandbox& sandbox, const std::string& input) {
-    std::signal(SIGALRM, reportHang);
-    alarm(kHangSeconds);
+    const Watchdog watchdog;
     target.run(sandbox, input);
-    alarm(0);
 }
 
 int fuzz(const Campaign& campaign) {

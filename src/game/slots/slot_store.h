@@ -15,6 +15,8 @@ struct SavedCharacter {
     SlotTransformRecord alter_arr;
     /// The parts that have a colour of their own, by category.
     std::map<int, Rgb> colours;
+
+    bool operator==(const SavedCharacter&) const = default;
 };
 
 /// One of the eight save slots, as the keys of the store "log2" hold it.

@@ -12,12 +12,15 @@ public:
     Sandbox& operator=(const Sandbox&) = delete;
     ~Sandbox();
 
-    /// The run under way. It lasts from one input to the next unless the target launches another.
+    /// The run under way. It lasts until another is launched.
     Driver& drive() { return *drive_; }
     /// Ends the run, empties the data folder and begins a new run with these options.
     Driver& launch(std::vector<std::string> arguments = {});
     /// The same, but the new run finds what the last one left in the data folder.
     Driver& relaunch(std::vector<std::string> arguments = {});
+
+    /// What the next launch takes for its clock, language and screen.
+    RuntimeOptions world = repeatableWorld();
 
 private:
     std::filesystem::path dataDir_;

@@ -5,7 +5,7 @@
 namespace qf {
 
 Sandbox::Sandbox() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quillfen-fuzz-XXXXXX";
+    std::string pattern = std::filesystem::temp_directory_path() / "quillfen-sandbox-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     dataDir_ = pattern;
     relaunch();
@@ -26,7 +26,7 @@ Driver& Sandbox::launch(std::vector<std::string> arguments) {
 Driver& Sandbox::relaunch(std::vector<std::string> arguments) {
     drive_.reset();
     arguments.insert(arguments.end(), {"--data-dir", dataDir_.string()});
-    drive_ = std::make_unique<Driver>(parseOptions(arguments));
+    drive_ = std::make_unique<Driver>(parseOptions(arguments), world);
     return *drive_;
 }
 
