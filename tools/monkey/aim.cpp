@@ -12,7 +12,8 @@ constexpr int kRivals = 2;
 bool takesPresses(DisplayObject& object) {
     return (object.asSprite() && object.asSprite()->buttonMode()) ||
            std::ranges::any_of(
-               std::array{MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK},
+               std::array{MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK,
+                          MouseEvent::MOUSE_OVER},
                [&](std::string_view type) { return object.hasEventListener(type); });
 }
 
@@ -38,7 +39,9 @@ Point Aim::atSomething(const Driver& drive) {
         const std::optional<Point> point = drive.reach(*takers.back());
         if (!point) continue;
         ++rivals;
-        if (int& presses = pressesByName_[takers.back()->name()]; !fewest || presses < *fewest) {
+        const DisplayObject& rival = *takers.back();
+        int& presses = pressesByName_[rival.parent()->name() + "." + rival.name()];
+        if (!fewest || presses < *fewest) {
             fewest = &presses;
             chosen = *point;
         }

@@ -36,12 +36,12 @@ void Monkey::move() {
         {80, &Monkey::tapBlindly},
         {100, &Monkey::drum},
         {90, &Monkey::drag},
-        {8, &Monkey::pressKey},
+        {4, &Monkey::pressKey},
         {8, &Monkey::goAway},
         {6, &Monkey::switchNetwork},
-        {15, &Monkey::linger},
-        {30, &Monkey::paint},
-        {3, &Monkey::checkTheWayBack},
+        {10, &Monkey::linger},
+        {10, &Monkey::paint},
+        {2, &Monkey::checkTheWayBack},
     });
     int roll = 0;
     for (const Habit& habit : kHabits) roll += habit.weight;
@@ -97,7 +97,7 @@ void Monkey::checkTheWayBack() {
 void Monkey::drum() {
     const bool oneSpot = dice_.oneIn(2);
     Point spot = aim_.atSomething(drive());
-    for (int left = dice_.between(2, 8); left > 0 && !application().hasExited(); --left) {
+    for (int left = dice_.between(2, 12); left > 0 && !application().hasExited(); --left) {
         tap(spot);
         if (!oneSpot) spot = aim_.atSomething(drive());
     }
@@ -114,7 +114,7 @@ void Monkey::drag() {
         at.y += dice_.between(-stride, stride);
         dragPointer("move", at, &Stage::movePointer);
     }
-    if (dice_.oneIn(30)) pressKey();
+    if (dice_.oneIn(60)) pressKey();
     if (dice_.oneIn(30)) goAway();
     // The release is lost when another window takes the pointer.
     if (!dice_.oneIn(30)) dragPointer("release", at, &Stage::releasePointer);
@@ -123,9 +123,9 @@ void Monkey::drag() {
 void Monkey::pressKey() {
     if (application().hasExited()) return;
     ++events_;
-    const auto [name, key] = dice_.oneOf(std::array{
-        std::pair{"key back", Key::Back}, std::pair{"key menu", Key::Menu},
-        std::pair{"key search", Key::Search}, std::pair{"key other", Key::Other}});
+    const auto [name, key] = dice_.oneOf(
+        std::array{std::pair{"key back", Key::Back}, std::pair{"key menu", Key::Menu},
+                   std::pair{"key search", Key::Search}, std::pair{"key other", Key::Other}});
     trace(name);
     application().pressKey(key);
 }
@@ -147,7 +147,7 @@ void Monkey::switchNetwork() {
 
 /// Long enough for a video to end, and now and then for the request for a rating.
 void Monkey::linger() {
-    wait(dice_.oneIn(40) ? 250'000 : dice_.between(1000, 8000));
+    wait(dice_.oneIn(60) ? 250'000 : dice_.between(1000, 8000));
 }
 
 void Monkey::paint() {

@@ -1,0 +1,95 @@
+#include "whole_game/drive_process.h"
+#include "whole_game/road.h"
+
+namespace qf {
+namespace {
+
+constexpr int kShards = 8;
+constexpr int kKills = 200;
+
+/// Each shard takes every eighth kill, so that they can run side by side.
+class KilledSave : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    /// Starts the game and takes it to the very tap that saves a new figure into a slot, which is
+    /// given as an index into the contents.
+    std::unique_ptr<DriveProcess> beginSave(int index, int backdrop) {
+        const bool girl = index < kSlotCount;
+        auto game = std::make_unique<DriveProcess>(std::vector<std::string>{
+            "--data-dir", dataDir, "--set", "ads=off", "--set", "consent_url=http://127.0.0.1:1/",
+            "--set", "sdk_url=http://127.0.0.1:1/"});
+        game->run(std::string("wait 10000\ntap play_btn\ntap char") + (girl ? "1" : "2"));
+        game->run("wait 1200");
+        for (int shown = 1; shown < backdrop; ++shown) game->run("tap wall_btn");
+        game->run("tap save_btn");
+
+        const std::string tapSlot = std::string("tap saveMC") + (girl ? "1" : "2") + ".btn" +
+                                    std::to_string(index % kSlotCount + 1);
+        if (slots[index]) game->run(tapSlot);
+        game->begin(slots[index] ? "tap over_btn.yes_btn" : tapSlot);
+        return game;
+    }
+
+    bool isWriting(const DriveProcess& game) const {
+        return game.hasFileOpenIn(dataDir / "stores");
+    }
+
+    /// Halts the save that many steps after it has opened its file. False if it ends sooner.
+    bool stepIntoTheWrite(DriveProcess& game, int steps) const {
+        while (!isWriting(game)) {
+            if (!game.step()) throw std::runtime_error("the save has written nothing");
+        }
+        while (steps-- > 0) {
+            if (!game.step()) return false;
+        }
+        return true;
+    }
+
+    void readSlotsAgain() {
+        launch();
+        slots = readSlots();
+        drive.reset();
+    }
+
+    SlotContents slots = SlotContents(2 * kSlotCount);
+};
+
+TEST_P(KilledSave, LeavesItsSlotAsBeforeOrAfterAndTheOthersAlone) {
+    // Two whole saves show what a new girl and a new boy look like, and how long a write is.
+    int stepsOfAWrite = 0;
+    for (const int index : {0, kSlotCount}) {
+        const auto game = beginSave(index, 1);
+        stepIntoTheWrite(*game, 0);
+        for (int step = 1; game->step(); ++step) {
+            if (isWriting(*game)) stepsOfAWrite = std::max(stepsOfAWrite, step);
+        }
+    }
+    readSlotsAgain();
+    const std::array newFigures{slots[0].value(), slots[kSlotCount].value()};
+
+    int lost = 0;
+    int kept = 0;
+    for (int kill = GetParam(); kill < kKills; kill += kShards) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const int index = (kill / kShards * 3 + GetParam()) % (2 * kSlotCount);
+        const SlotContents before = slots;
+        const int backdrop = before[index] ? before[index]->chnge_arr.back() % 3 + 1 : 1;
+        SlotContents after = before;
+        after[index] = newFigures[index / kSlotCount];
+        after[index]->chnge_arr.back() = backdrop;
+
+        // The kills are spread from the opening of the file to just after its closing.
+        ASSERT_TRUE(
+            stepIntoTheWrite(*beginSave(index, backdrop), kill * (stepsOfAWrite + 3) / kKills));
+        readSlotsAgain();
+        ASSERT_THAT(slots, testing::AnyOf(before, after));
+        ++(slots == before ? lost : kept);
+    }
+    EXPECT_GT(lost, 0);
+    EXPECT_GT(kept, 0);
+    beginSave(0, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledSave, testing::Range(0, kShards));
+
+}  // namespace
+}  // namespace qf
