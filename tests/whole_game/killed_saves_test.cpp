@@ -1,3 +1,4 @@
+#include "runtime/io/files.h"
 #include "whole_game/drive_process.h"
 #include "whole_game/road.h"
 
@@ -29,13 +30,9 @@ protected:
         return game;
     }
 
-    bool isWriting(const DriveProcess& game) const {
-        return game.hasFileOpenIn(dataDir / "stores");
-    }
-
     /// Halts the save that many steps after it has opened its file. False if it ends sooner.
     bool stepIntoTheWrite(DriveProcess& game, int steps) const {
-        while (!isWriting(game)) {
+        while (!game.hasFileOpenIn(dataDir / "stores")) {
             if (!game.step()) throw std::runtime_error("the save has written nothing");
         }
         while (steps-- > 0) {
@@ -59,9 +56,9 @@ TEST_P(KilledSave, LeavesItsSlotAsBeforeOrAfterAndTheOthersAlone) {
     for (const int index : {0, kSlotCount}) {
         const auto game = beginSave(index, 1);
         stepIntoTheWrite(*game, 0);
-        for (int step = 1; game->step(); ++step) {
-            if (isWriting(*game)) stepsOfAWrite = std::max(stepsOfAWrite, step);
-        }
+        const File store(dataDir / "stores/log2.json");
+        const auto old = store.read();
+        for (stepsOfAWrite = 0; store.read() == old; ++stepsOfAWrite) ASSERT_TRUE(game->step());
     }
     readSlotsAgain();
     const std::array newFigures{slots[0].value(), slots[kSlotCount].value()};
@@ -77,9 +74,9 @@ TEST_P(KilledSave, LeavesItsSlotAsBeforeOrAfterAndTheOthersAlone) {
         after[index] = newFigures[index / kSlotCount];
         after[index]->chnge_arr.back() = backdrop;
 
-        // The kills are spread from the opening of the file to just after its closing.
+        // The kills are spread from the opening of the file to just after it has taken effect.
         ASSERT_TRUE(
-            stepIntoTheWrite(*beginSave(index, backdrop), kill * (stepsOfAWrite + 3) / kKills));
+            stepIntoTheWrite(*beginSave(index, backdrop), kill * (stepsOfAWrite + 2) / kKills));
         readSlotsAgain();
         ASSERT_THAT(slots, testing::AnyOf(before, after));
         ++(slots == before ? lost : kept);
