@@ -177,7 +177,7 @@ void Road::visitEveryTab() {
         pick(tab.category(), 2);
         EXPECT_EQ(figure().shownItem(tab.category()), 2);
         if (!figure().wardrobe().isRecolourable(tab.category())) continue;
-        paint({20, 250});
+        drive->tap("colorP");
         drive->tap("colorBack");
     }
 }
