@@ -35,6 +35,7 @@ Game::~Game() = default;
 
 void Game::start() {
     stage().add<MainClip>("root");
+    application().launched();
 }
 
 }  // namespace qf

@@ -9,6 +9,7 @@ protected:
     /// Plays from the start, through the interstitial, to a page.
     void goTo(const EditorPage& page) {
         startAtMenu({"--set", "ads=on"});
+        declineRating();
         drive->tap("play_btn");
         tapWhenReady("stage.sampleAd.close");
         choose(page.figure);

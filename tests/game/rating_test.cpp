@@ -74,7 +74,6 @@ TEST_F(Ratings, TheMenuAsksAfterTwoLaunchesAndThenOnceADayUntilThePlayerRates) {
     startWithAds();
     EXPECT_FALSE(asked());
     EXPECT_FALSE(drive->get("rateus_btn").visible());
-    for (const bool focused : {false, true, false, true}) application().setFocused(focused);
 
     startWithAds();
     EXPECT_THAT(drive->get<TextField>("stage.ratePrompt.title").text(),

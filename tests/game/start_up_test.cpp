@@ -35,7 +35,10 @@ protected:
     }
 
     void awaitMenu() {
-        waitUntil([this] { return game().currentFrame() == kMenu && drive->canTap("play_btn"); });
+        waitUntil([this] {
+            declineRating();
+            return game().currentFrame() == kMenu && drive->canTap("play_btn");
+        });
     }
 
     static const SampleAdNetwork& network() { return *findComponent<SampleAdNetwork>(); }

@@ -33,6 +33,12 @@ void PlayTest::startInEditor(Figure figure, std::vector<std::string> arguments) 
     choose(figure);
 }
 
+void PlayTest::declineRating() {
+    for (const char* path : {"stage.ratePrompt.later", "stage.reviewSheet.close"}) {
+        if (drive->canTap(path)) drive->tap(path);
+    }
+}
+
 void PlayTest::choose(Figure figure) {
     tapWhenReady(figure == Figure::Girl ? "char1" : "char2");
     drive->wait(kSettleMs);

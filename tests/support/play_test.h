@@ -15,6 +15,8 @@ protected:
     /// The same, and on to the figure's face page, with all tabs unlocked.
     void startInEditor(Figure figure, std::vector<std::string> arguments = {});
 
+    /// Sends away the question for a rating, which greets a returning player where there are ads.
+    void declineRating();
     /// From the character choice to the figure's face page.
     void choose(Figure figure);
     /// Presses a button of the page's action bar, and waits until everything has come to rest.

@@ -43,6 +43,10 @@ bool Application::openLink(const std::string& url) {
     return true;
 }
 
+void Application::launched() {
+    if (active_) dispatchEvent(ACTIVATE);
+}
+
 void Application::setFocused(bool focused) {
     focused_ = focused;
     if (focused) away_ = false;

@@ -62,6 +62,8 @@ public:
     bool openLink(const std::string& url);
 
     // What the host reports.
+    /// The game's first frame has run. As on a phone, the launch is its first activation.
+    void launched();
     void setFocused(bool focused);
     void setOnline(bool online);
     /// Back leaves the application unless a listener prevents it.
