@@ -59,6 +59,10 @@ void AdMobAsV3::onRewardShown() {
 void AdMobAsV3::onRewardFailed(const AdErrorEvent& event) {
     rewardReceived_ = false;
     fail("ERROR receiving Reward Ad, error code: '" + std::to_string(event.errorCode) + "'");
+    // If the attempt has used the video up, the locked tabs would have no other in this run.
+    if (rewardedVideoAd_->isLoaded()) return;
+    rewardAdLoaded_ = false;
+    rewardVideoLoadNewOne();
 }
 
 void AdMobAsV3::onReward(const AdRewardEvent& event) {

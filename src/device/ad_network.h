@@ -41,7 +41,7 @@ public:
     std::string rewardType;
 };
 
-/// An interstitial or a rewarded video. Each load is good for one show.
+/// An interstitial or a rewarded video. Each load is good for one attempt to show it.
 class FullScreenAd : public EventDispatcher {
 public:
     static constexpr std::string_view LOADED = "loaded";

@@ -48,6 +48,18 @@ TEST_F(RewardedTest, AnEarlierRewardNeverCountsForALaterAttempt) {
     expectOnly("FAILED_LOAD");
 }
 
+TEST_F(RewardedTest, AVideoThatFailedToShowIsReplaced) {
+    launchAds();
+    settleAds();
+    network().showing = Conduct::Fails;
+    adMob->showRewardAd();
+    drive->waitTicks(2);
+    expectOnly("FAILED_LOAD");
+
+    network().showing = Conduct::Works;
+    watchVideo();
+}
+
 TEST_F(RewardedTest, AMissingVideoIsBlamedOnTheNetworkOnlyWhenThatIsDown) {
     launchAds();
     network().loading = Conduct::Fails;

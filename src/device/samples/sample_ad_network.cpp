@@ -42,6 +42,7 @@ private:
     }
 
     void failToShow() {
+        loaded_ = false;
         AdErrorEvent event(1);
         dispatchEvent(event);
     }
