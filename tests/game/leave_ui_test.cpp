@@ -1,5 +1,6 @@
 #include "device/save_file_dialog.h"
 #include "runtime/core/components.h"
+#include "sdk/vor_kelt.h"
 #include "support/play_test.h"
 
 namespace qf {
@@ -32,6 +33,26 @@ TEST_F(Leaving, OnlyYesQuits) {
     drive->tap("stage.leave_ui.leaveui_yes");
     EXPECT_TRUE(application().hasExited());
     EXPECT_EQ(volume(), 0);
+}
+
+TEST_F(Leaving, TheQuestionComesAboveTheConsentPopupWhichThenGoesOn) {
+    launch();
+    drive->start();
+    tapWhenReady("agebtns9_age.b7");
+    application().pressKey(Key::Back);
+    EXPECT_FALSE(drive->canTap("btn_ok"));
+    drive->tap("stage.leave_ui.leaveui_no");
+    drive->tap("btn_ok");
+    tapWhenReady("play_btn");
+}
+
+TEST_F(Leaving, BackBringsTheQuestionOutFromUnderTheHouseAdvert) {
+    application().pressKey(Key::Back);
+    VorKelt::showInterstitialAds();
+    waitUntil([this] { return drive->canTap("stage.houseAdvert.close"); });
+    application().pressKey(Key::Back);
+    drive->tap("stage.leave_ui.leaveui_no");
+    EXPECT_TRUE(drive->canTap("stage.houseAdvert.close"));
 }
 
 TEST_F(Leaving, ThePausePanelHoldsTheBannerAndTheMusicUntilItIsClicked) {

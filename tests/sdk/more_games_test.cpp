@@ -152,6 +152,18 @@ TEST_F(MoreGames, BackAndMenuCloseThePanelBeforeTheGameHearsThem) {
     EXPECT_THAT(events, ElementsAre("moreAppsDismissed", "moreAppsDismissed"));
 }
 
+TEST_F(MoreGames, ComesBackInSightAfterBeingClosedBeneathTheAdvert) {
+    open(3);
+    VorKelt::showInterstitialAds();
+    drive->wait(200);
+    application().pressKey(Key::Back);
+    tapWhenReady("stage.houseAdvert.close");
+    waitUntil([this] { return !drive->find("stage.houseAdvert"); });
+
+    VorKelt::showMoreGamesApp();
+    EXPECT_TRUE(drive->canTap("stage.moreGames.btnClose"));
+}
+
 TEST_F(MoreGames, OnlyATapOpensAGameAndAFlickGlidesOn) {
     open(30);
     stage().pressPointer(drive->pressPoint("stage.row1"));

@@ -86,6 +86,8 @@ void LeaveUi::open(const Sprite& panel) {
     leave_ui_.setVisible(!resumeOn_);
     const bool arriving = !onStage();
     stage().addChild(shared_from_this());
+    // The house advert hides whatever it finds on the stage.
+    setVisible(true);
     if (!arriving) return;
     VorKelt::show(bannerPlacement(), *this);
     showAdBanner(false);

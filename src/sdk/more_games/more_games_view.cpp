@@ -39,7 +39,8 @@ MoreGamesView::MoreGamesView(const GameCatalog& catalog, Bound<const GameInfo&> 
 
 void MoreGamesView::show() {
     LocVORKELT::INS().loadCookiesOrUseOSlangOrSetDefault();
-    stage().adopt("moreGames", skin_);
+    // The house advert may have hidden the panel just before it was closed.
+    stage().adopt("moreGames", skin_).setVisible(true);
     speed_.halt();
     updBtnUpDown();
 }
