@@ -128,7 +128,8 @@ bool Shell::sdkStarted() {
     return VorKelt::inited();
 }
 
-void Shell::scanInstalledGames(const std::string& appIds, const std::string& appKeys) {
+void Shell::scanInstalledGames(const std::optional<std::string>& appIds,
+                               const std::optional<std::string>& appKeys) {
     VorKelt::scanInstalledGames(appIds, appKeys);
 }
 

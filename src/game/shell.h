@@ -35,7 +35,8 @@ public:
     void showLoadingBar(bool shown) override;
     void setPreloaderActive(bool active) override;
     bool sdkStarted() override;
-    void scanInstalledGames(const std::string& appIds, const std::string& appKeys) override;
+    void scanInstalledGames(const std::optional<std::string>& appIds,
+                            const std::optional<std::string>& appKeys) override;
     void reloadStorageRights() override;
     std::optional<StorageRights> storageRights() override;
     void startNetworkWatch() override;

@@ -21,8 +21,9 @@ public:
     virtual void setPreloaderActive(bool active) = 0;
 
     virtual bool sdkStarted() = 0;
-    /// Takes two comma lists, each empty when the script has not set it.
-    virtual void scanInstalledGames(const std::string& appIds, const std::string& appKeys) = 0;
+    /// Takes two comma lists, as far as the script has set them.
+    virtual void scanInstalledGames(const std::optional<std::string>& appIds,
+                                    const std::optional<std::string>& appKeys) = 0;
     /// Has the installed-games register, if there is one, read its rights again.
     virtual void reloadStorageRights() = 0;
     /// None while there is no register.

@@ -80,8 +80,8 @@ std::optional<std::string> BootUp::os() const {
 
 void BootUp::initRoot() {
     removeTick({this, &BootUp::initRoot});
-    AppGroup::init();
     log_trace("initRoot");
+    AppGroup::init();
     if (!parent()) throw std::logic_error("the boot object has not been added to the main clip");
 
     PrivacyPolicy& policy = PrivacyPolicy::INS();
@@ -188,8 +188,7 @@ void BootUp::finishFirstPass() {
     PrivacyPolicy::INS().makeCallbackToServer();
     logRule();
     if (os() != "IOS") {
-        host_.scanInstalledGames(global("str_app_ids").textIfSet().value_or(""),
-                                 global("str_keys").textIfSet().value_or(""));
+        host_.scanInstalledGames(global("str_app_ids").textIfSet(), global("str_keys").textIfSet());
     }
     host_.startNetworkWatch();
     dispatchEvent(CONSENT_ACQUIRE);

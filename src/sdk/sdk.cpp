@@ -40,12 +40,13 @@ void Sdk::hndNewWork() {
     SdkLog::debugLog("[hndNewWork]:VorKelt::hndNewWork");
 }
 
-void Sdk::scanInstalledGames(const std::string& appIds, const std::string& appKeys) {
-    SdkLog::debugLog("scanInstalledGames appIds : " + appIds);
-    SdkLog::debugLog("scanInstalledGames appKeys : " + appKeys);
-    if (appIds.empty() || appKeys.empty()) return;
+void Sdk::scanInstalledGames(const std::optional<std::string>& appIds,
+                             const std::optional<std::string>& appKeys) {
+    SdkLog::debugLog("scanInstalledGames appIds : " + appIds.value_or("null"));
+    SdkLog::debugLog("scanInstalledGames appKeys : " + appKeys.value_or("null"));
+    if (appIds.value_or("").empty() || appKeys.value_or("").empty()) return;
     SdkLog::debugLog("scanInstalledGames length fine");
-    needRegister().retrieveInstalledGamesFromExternalFilesDir(initData.key, appIds, appKeys);
+    needRegister().retrieveInstalledGamesFromExternalFilesDir(initData.key, *appIds, *appKeys);
 }
 
 void Sdk::showMoreGamesApp() {

@@ -22,7 +22,8 @@ public:
     bool inited() const { return client_.has_value(); }
     void hndNewWork();
 
-    void scanInstalledGames(const std::string& appIds, const std::string& appKeys);
+    void scanInstalledGames(const std::optional<std::string>& appIds,
+                            const std::optional<std::string>& appKeys);
     StorageInstalledGames* storageInstalledGames() { return register_.get(); }
 
     void showMoreGamesApp();

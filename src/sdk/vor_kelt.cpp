@@ -31,8 +31,9 @@ void VorKelt::hndNewWork() {
     sdk().hndNewWork();
 }
 
-void VorKelt::scanInstalledGames(std::string_view appIds, std::string_view appKeys) {
-    sdk().scanInstalledGames(std::string(appIds), std::string(appKeys));
+void VorKelt::scanInstalledGames(const std::optional<std::string>& appIds,
+                                 const std::optional<std::string>& appKeys) {
+    sdk().scanInstalledGames(appIds, appKeys);
 }
 
 StorageInstalledGames* VorKelt::storageInstalledGames() {

@@ -26,7 +26,8 @@ public:
 
     /// Notes which of the maker's games are on the device. The two comma lists pair package ids
     /// with game keys.
-    static void scanInstalledGames(std::string_view appIds, std::string_view appKeys);
+    static void scanInstalledGames(const std::optional<std::string>& appIds,
+                                   const std::optional<std::string>& appKeys);
     /// Null until the scan or the start has made it.
     static StorageInstalledGames* storageInstalledGames();
 

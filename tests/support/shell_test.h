@@ -11,8 +11,9 @@ struct TestBootHost : BootHost {
     void showLoadingBar(bool shown) override { barShown = shown; }
     void setPreloaderActive(bool active) override { preloaderActive = active; }
     bool sdkStarted() override { return rights.has_value(); }
-    void scanInstalledGames(const std::string& appIds, const std::string& appKeys) override {
-        scans.emplace_back(appIds, appKeys);
+    void scanInstalledGames(const std::optional<std::string>& appIds,
+                            const std::optional<std::string>& appKeys) override {
+        scans.emplace_back(appIds.value_or(""), appKeys.value_or(""));
     }
     void reloadStorageRights() override { ++rightsReloads; }
     std::optional<StorageRights> storageRights() override { return rights; }

@@ -9,7 +9,8 @@ struct IdleHost : BootHost {
     void showLoadingBar(bool) override {}
     void setPreloaderActive(bool) override {}
     bool sdkStarted() override { return true; }
-    void scanInstalledGames(const std::string&, const std::string&) override {}
+    void scanInstalledGames(const std::optional<std::string>&,
+                            const std::optional<std::string>&) override {}
     void reloadStorageRights() override {}
     std::optional<StorageRights> storageRights() override { return std::nullopt; }
     void startNetworkWatch() override {}
