@@ -49,8 +49,8 @@ SaveResultBox::SaveResultBox() : MovieClip(2) {
     }
     auto& ok =
         add<CaptionButton>("okBtn", Rect{-110, 122, 220, 84}, ui::kMint, "check", captions::kOk);
-    ok.addEventListener(MouseEvent::MOUSE_DOWN, {this, &SaveResultBox::putAway});
-    putAway();
+    ok.addEventListener(MouseEvent::MOUSE_DOWN, {this, &SaveResultBox::wallpaper001});
+    wallpaper001();
 }
 
 void SaveResultBox::show(bool saved) {
@@ -58,7 +58,7 @@ void SaveResultBox::show(bool saved) {
     gotoAndStop(saved ? 1 : 2);
 }
 
-void SaveResultBox::putAway() {
+void SaveResultBox::wallpaper001() {
     setY(kHiddenY);
 }
 

@@ -13,7 +13,8 @@ public:
     void show(bool saved);
 
 private:
-    void putAway();
+    /// Sends the notice back below the stage.
+    void wallpaper001();
 };
 
 }  // namespace qf

@@ -51,21 +51,33 @@ void Photo::authorisationChangedHandler() {
 
 void Photo::settle(bool allowed) {
     main_.preloaderActive = false;
-    main_.shell.adMob().setVisibility(false);
-    VorKelt::showInterstitialAds();
+    showInterstitial();
     if (auto* button = main_.findChild("pic_btn"); button && !allowed) button->setVisible(false);
 }
 
+void Photo::showInterstitial() {
+    main_.shell.adMob().setVisibility(false);
+    VorKelt::showInterstitialAds();
+}
+
 void Photo::takePic() {
-    hidden_ = hideAll(allButTheScene(main_));
+    visiblefalse_fun();
     main_.sounds.play(camerasound);
     bmdGallery_ = Image(kStageWidth, kStageHeight, 0x000000);
     bmdGallery_.draw(main_);
     setTimeout(kStepMs, {this, &Photo::saveToGalleryCamera});
 }
 
-void Photo::saveToGalleryCamera() {
+void Photo::visiblefalse_fun() {
+    hidden_ = hideAll(allButTheScene(main_));
+}
+
+void Photo::visibletrue_fun() {
     showAgain(std::exchange(hidden_, {}));
+}
+
+void Photo::saveToGalleryCamera() {
+    visibletrue_fun();
     auto* images = findComponent<ImageExtension>();
     if (!images) return report(false);
     images->addEventListener(ImageExtension::COMPLETE,
@@ -77,10 +89,11 @@ void Photo::saveToGalleryCamera() {
 }
 
 void Photo::report(bool saved) {
-    const auto show = [this, saved] {
-        if (auto* box = main_.findChild<SaveResultBox>("wallpaper01")) box->show(saved);
-    };
-    setTimeout(kStepMs, {this, show});
+    setTimeout(kStepMs, {this, [this, saved] { saveToGalleryshow(saved); }});
+}
+
+void Photo::saveToGalleryshow(bool saved) {
+    if (auto* box = main_.findChild<SaveResultBox>("wallpaper01")) box->show(saved);
 }
 
 }  // namespace qf

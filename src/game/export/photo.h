@@ -21,11 +21,16 @@ public:
 private:
     void authorisationChangedHandler();
     void settle(bool allowed);
+    void showInterstitial();
 
+    /// These hide the controls for the shot, and put them back as they were.
+    void visiblefalse_fun();
+    void visibletrue_fun();
     void saveToGalleryCamera();
     void saveToCameraRoll_completeHandler() { report(true); }
     void saveToCameraRoll_errorHandler() { report(false); }
     void report(bool saved);
+    void saveToGalleryshow(bool saved);
 
     MainClip& main_;
     /// The photo, between the shot and the save.

@@ -4,6 +4,16 @@
 #include <stdexcept>
 
 namespace qf {
+namespace {
+
+/// The side of a tile: the one wished for if three such fit the container, or else what does fit.
+double setThumbDimentions(double side, double length, double breadth) {
+    constexpr double kLeastSlack = 5;
+    if (side == 0 || kBannerIcons * side > length) side = (length - kLeastSlack) / kBannerIcons;
+    return std::min(side, breadth);
+}
+
+}  // namespace
 
 BannerPlacement referencePlacement(bool horizontal) {
     if (horizontal)
@@ -22,10 +32,7 @@ std::array<Rect, kBannerIcons> tileAreas(const BannerPlacement& placement) {
     const double length = horizontal ? container.width : container.height;
     const double breadth = horizontal ? container.height : container.width;
 
-    constexpr double kLeastSlack = 5;
-    double side = placement.thumbSize;
-    if (side == 0 || kBannerIcons * side > length) side = (length - kLeastSlack) / kBannerIcons;
-    side = std::min(side, breadth);
+    const double side = setThumbDimentions(placement.thumbSize, length, breadth);
     const double separation = (length - kBannerIcons * side) / (kBannerIcons + 1);
 
     std::array<Rect, kBannerIcons> areas;

@@ -31,7 +31,7 @@ void DownloadQueue::ef() {
         --entry;
         if (--entry->progress.untilNextTry > 0) continue;
         if (entry->progress.tries < mostTries_) {
-            startTry(*entry);
+            startLoadPic(*entry);
         } else {
             // The last try is left running: its picture is welcome however late.
             entry = entries_.erase(entry);
@@ -39,7 +39,7 @@ void DownloadQueue::ef() {
     }
 }
 
-void DownloadQueue::startTry(Entry& entry) {
+void DownloadQueue::startLoadPic(Entry& entry) {
     entry.progress.untilNextTry = ++entry.progress.tries * gap_;
     const auto done = [this, name = entry.name,
                        arrived = entry.arrived](const std::optional<Image>& picture) {

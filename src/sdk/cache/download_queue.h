@@ -37,7 +37,7 @@ private:
     };
 
     void ef();
-    void startTry(Entry& entry);
+    void startLoadPic(Entry& entry);
 
     int gap_;
     int mostTries_;

@@ -67,8 +67,7 @@ void MoreGamesView::addRow(int index) {
 void MoreGamesView::upd() {
     if (!skin_->onStage()) return;
     updBtnUpDown();
-    loadingCircleFrm_ = loadingCircleFrm_ % McMoreGamesAppBtn::kCircleFrames + 1;
-    for (McMoreGamesAppBtn* row : pool_) row->showCircleFrame(loadingCircleFrm_);
+    updLoadingCircleAnimation();
 
     const int formerTop = window_.glbTop();
     window_.scroll(speed_.advance(pointerY()), catalog_.size());
@@ -81,6 +80,11 @@ void MoreGamesView::upd() {
 void MoreGamesView::updBtnUpDown() {
     skin_->btnUp.setVisible(window_.hasMoreAbove(catalog_.size()));
     skin_->btnDown.setVisible(window_.hasMoreBelow(catalog_.size()));
+}
+
+void MoreGamesView::updLoadingCircleAnimation() {
+    loadingCircleFrm_ = loadingCircleFrm_ % McMoreGamesAppBtn::kCircleFrames + 1;
+    for (McMoreGamesAppBtn* row : pool_) row->showCircleFrame(loadingCircleFrm_);
 }
 
 void MoreGamesView::drawRow(int index) {

@@ -22,6 +22,7 @@ private:
     void addRow(int index);
     void upd();
     void updBtnUpDown();
+    void updLoadingCircleAnimation();
     void drawRow(int index);
     void hndArrow(Event& press, int direction);
     void hndBtnGames(McMoreGamesAppBtn& row, Event& release);

@@ -106,8 +106,11 @@ void McMoreGamesAppBtn::redrawGameBtn(const GameInfo* game) {
     setVisible(game != nullptr);
     txtTitle_.setText(game ? game->title : "");
     featured_.setVisible(game && game->featured != 0);
+    redrawGameBtnIcon();
+}
 
-    icon_.setImage(game ? game->icon_bmp : Image());
+void McMoreGamesAppBtn::redrawGameBtnIcon() {
+    icon_.setImage(game_ ? game_->icon_bmp : Image());
     icon_.setWidth(kIcon.width);
     icon_.setHeight(kIcon.height);
     const bool waiting = icon_.image().empty();

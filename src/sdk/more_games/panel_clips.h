@@ -32,6 +32,8 @@ public:
     void showCircleFrame(int frame);
 
 private:
+    void redrawGameBtnIcon();
+
     Sprite& ico_;
     Bitmap& icon_;
     MovieClip& loadingCircle_;
