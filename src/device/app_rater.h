@@ -21,9 +21,9 @@ struct RatingConditions {
 struct RatingTexts {
     std::string title;
     std::string message;
-    std::string rate;
-    std::string later;
-    std::string never;
+    std::string labelRate;
+    std::string askMeLater;
+    std::string neverAskAgain;
 };
 
 /// The app-rating extension. It counts launches, events and days across runs, and never prompts

@@ -104,9 +104,9 @@ void StageRater::showRateDialog(const RatingTexts& texts) {
         dispatchEvent(SELECTED_RATE);
     };
     shown_ = &ui::Prompt::show("ratePrompt", texts.title, texts.message,
-                               {{"never", texts.never, "close", {this, decline}},
-                                {"later", texts.later, "pause", {}},
-                                {"rate", texts.rate, "star", {this, rate}}});
+                               {{"never", texts.neverAskAgain, "close", {this, decline}},
+                                {"later", texts.askMeLater, "pause", {}},
+                                {"rate", texts.labelRate, "star", {this, rate}}});
 }
 
 void StageRater::showStars() {

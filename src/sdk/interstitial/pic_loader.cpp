@@ -55,11 +55,15 @@ void PicLoader::tryLoadFromDisk(const std::string& name) {
 
 void PicLoader::startURL(const std::string& name) {
     if (downloads_.contains(name)) return;
-    downloads_.add(name, name, 0,
-                   {this, [this, name](const Image& picture, DownloadQueue::Progress) {
-                        saveBmd(name, picture);
-                        dispatchLoadEvent(name, picture);
-                    }});
+    const auto arrived = [this, name](const Image& picture, DownloadQueue::Progress) {
+        picLoadedFromServer(name, picture);
+    };
+    downloads_.add(name, name, 0, {this, arrived});
+}
+
+void PicLoader::picLoadedFromServer(const std::string& name, const Image& picture) {
+    saveBmd(name, picture);
+    dispatchLoadEvent(name, picture);
 }
 
 void PicLoader::saveBmd(const std::string& name, const Image& picture) const {

@@ -39,6 +39,7 @@ private:
     void fillDefault();
     void tryLoadFromDisk(const std::string& name);
     void startURL(const std::string& name);
+    void picLoadedFromServer(const std::string& name, const Image& picture);
     void saveBmd(const std::string& name, const Image& picture) const;
     void dispatchLoadEvent(const std::string& name, const Image& picture);
     File fileOf(const std::string& name) const;
