@@ -109,7 +109,7 @@ void Road::dressTheBoy() {
 
 void Road::restartAndLoad() {
     restart();
-    waitUntil([this] { return drive->canTap("play_btn"); });
+    player().getTo("play_btn");
     EXPECT_EQ(readSlots(), saved);
     for (const auto& [figure, slot] :
          {std::pair(Figure::Girl, kGirlSlot), std::pair(Figure::Boy, kBoySlot)}) {
