@@ -13,6 +13,7 @@ public:
     ~ScratchRun();
 
     Driver* operator->() const { return driver_.get(); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
 
 private:
     std::filesystem::path dataDir_;
