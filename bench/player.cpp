@@ -30,10 +30,7 @@ void Player::frame(const std::function<void()>& input) {
     run_->wait(kFrameMs);
     const QRegion damage = renderer_.prepare(screen_.size());
     if (damage.isEmpty()) return;
-    {
-        QPainter painter(&screen_);
-        renderer_.paint(painter, damage);
-    }
+    renderer_.paint(screen_, damage);
     frames_.push_back({watch.elapsedMs(), watch.processorMs()});
 }
 

@@ -125,11 +125,7 @@ void Window::paintChanges() {
     for (const QRect& area : damage) shown += toWindow.mapRect(QRectF(area)).toAlignedRect();
     if (backingStore_.size() != size()) backingStore_.resize(size());
     backingStore_.beginPaint(shown);
-    {
-        QPainter painter(backingStore_.paintDevice());
-        painter.setTransform(toWindow);
-        renderer_.paint(painter, damage);
-    }
+    renderer_.paint(dynamic_cast<QImage&>(*backingStore_.paintDevice()), damage);
     backingStore_.endPaint();
     backingStore_.flush(shown);
 }

@@ -40,8 +40,7 @@ protected:
     QRegion present() {
         QRegion damage = renderer.prepare(window.size());
         if (damage.isEmpty()) return damage;
-        QPainter painter(&window);
-        renderer.paint(painter, damage);
+        renderer.paint(window, damage);
         return damage;
     }
 

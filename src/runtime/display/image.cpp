@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
-#include "runtime/qt/content.h"
+#include "runtime/qt/compositor.h"
 #include "runtime/qt/scene.h"
 
 namespace qf {
@@ -134,8 +134,8 @@ int Image::opacity(int x, int y) const {
 void Image::draw(DisplayObject& object, const Matrix& matrix) {
     if (empty()) return;
     data_ = std::make_shared<Data>(Data{nullptr, Data::pixelsOf(*this)});
-    QPainter painter(&data_->raster);
-    Scene(object, matrix, data_->raster.rect()).paint(painter, data_->raster.rect());
+    const QRect all = data_->raster.rect();
+    composite(data_->raster, all, Scene(object, matrix, all).layers());
 }
 
 std::string Image::encodePng() const {

@@ -14,7 +14,7 @@ public:
     Fingerprint fingerprint() const override { return Fingerprint().add(area_).add(color_.rgba()); }
     Rect bounds() const override { return area_; }
     bool worthCaching() const override { return false; }
-    bool isOpaque() const override { return color_.alpha() == 255; }
+    bool isSolid() const override { return color_.alpha() == 255; }
 
     void paint(QPainter& painter) const override {
         // Cut to the clip first, since a script may ask for any size.

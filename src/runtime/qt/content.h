@@ -9,6 +9,8 @@
 namespace qf {
 
 inline constexpr QImage::Format kRasterFormat = QImage::Format_ARGB32_Premultiplied;
+/// The clear pixels round the content of a raster, into which its edges are smoothed.
+inline constexpr int kRasterMargin = 1;
 
 /// What one leaf of the display tree paints, in its own coordinates.
 class Content {
@@ -21,8 +23,10 @@ public:
     virtual void paint(QPainter& painter) const = 0;
     /// False when painting is cheaper than copying a raster.
     virtual bool worthCaching() const { return true; }
-    /// True when nothing behind its bounds shows through.
-    virtual bool isOpaque() const { return false; }
+    /// True when it is opaque all over its bounds.
+    virtual bool isSolid() const { return false; }
+    /// True when several threads may paint it at once.
+    virtual bool paintsOnAnyThread() const { return true; }
 };
 
 /// Paints the content through the matrix, smoothly.

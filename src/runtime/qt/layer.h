@@ -8,12 +8,14 @@
 
 namespace qf {
 
+struct Recipe;
+
 /// One step of painting a frame: a cached raster to copy, or content to paint directly.
 struct Layer {
     /// Names the raster, or the direct content.
     Fingerprint picture;
-    /// Makes the raster when the cache lacks it. Empty for direct content.
-    std::function<QImage()> render;
+    /// Exactly one of these two is set.
+    std::shared_ptr<const Recipe> recipe;
     std::shared_ptr<const Content> direct;
     /// From the raster's pixels, or the direct content's coordinates, to the target's pixels.
     Matrix placement;
@@ -22,10 +24,18 @@ struct Layer {
     QRect covered;
 
     /// Equal for layers that put the same pixels in the same place.
-    std::uint64_t appearance() const;
+    std::uint64_t appearance() const {
+        return Fingerprint(picture).add(placement).add(opacity).add(covered).value();
+    }
 };
 
-/// Paints the layers in order, within `area`.
-void paintLayers(QPainter& painter, const std::vector<Layer>& layers, const QRect& area);
+/// How to make a raster when the cache lacks it.
+struct Recipe {
+    /// The pixels of the layers that the raster holds.
+    QRect area;
+    std::vector<Layer> layers;
+    /// Works on the painted raster. May be empty.
+    std::function<void(QImage&)> finish;
+};
 
 }  // namespace qf

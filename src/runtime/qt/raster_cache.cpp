@@ -1,20 +1,36 @@
 #include "runtime/qt/raster_cache.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
+
+#include "runtime/qt/content.h"
 
 namespace qf {
 
-QImage RasterCache::get(std::uint64_t key, const std::function<QImage()>& render) {
-    if (!entries_.contains(key)) entries_.emplace(key, Entry{render(), frame_});
-    keep(key);
-    return entries_.at(key).raster;
+Raster::Raster(QSize size) : pixels(size, kRasterFormat) {}
+
+QRect Raster::solidPart() {
+    if (solidPart_) return *solidPart_;
+    const QRect inner = pixels.rect().marginsRemoved(QMargins() + kRasterMargin);
+    bool solid = inner.isValid();
+    for (int y = inner.top(); solid && y <= inner.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        solid = std::ranges::all_of(std::span(row + inner.left(), inner.width()),
+                                    [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    }
+    return solidPart_.emplace(solid ? inner : QRect());
 }
 
-void RasterCache::keep(std::uint64_t key) {
-    if (const auto found = entries_.find(key); found != entries_.end()) {
-        found->second.lastSeen = frame_;
-    }
+Raster* RasterCache::find(std::uint64_t key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
+    found->second.lastSeen = frame_;
+    return &found->second.raster;
+}
+
+Raster& RasterCache::add(std::uint64_t key, QSize size) {
+    return entries_.emplace(key, Entry{Raster(size), frame_}).first->second.raster;
 }
 
 void RasterCache::trim(qsizetype spareBytes) {
@@ -23,13 +39,13 @@ void RasterCache::trim(qsizetype spareBytes) {
     for (const auto& [key, entry] : entries_) {
         if (entry.lastSeen == frame_) continue;
         unseen.emplace_back(entry.lastSeen, key);
-        bytes += entry.raster.sizeInBytes();
+        bytes += entry.raster.pixels.sizeInBytes();
     }
     ++frame_;
     if (bytes <= spareBytes) return;
     std::ranges::sort(unseen);
     for (auto oldest = unseen.begin(); bytes > spareBytes; ++oldest) {
-        bytes -= entries_.extract(oldest->second).mapped().raster.sizeInBytes();
+        bytes -= entries_.extract(oldest->second).mapped().raster.pixels.sizeInBytes();
     }
 }
 

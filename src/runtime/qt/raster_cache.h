@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <unordered_map>
 
 #include <QImage>
@@ -10,22 +10,37 @@
 
 namespace qf {
 
+class Raster {
+public:
+    explicit Raster(QSize size);
+
+    /// All but the margin if that is opaque throughout, as in a backdrop; otherwise nothing. It
+    /// may be asked for once the pixels are painted.
+    QRect solidPart();
+
+    QImage pixels;
+
+private:
+    std::optional<QRect> solidPart_;
+};
+
 /// Rasters by fingerprint. Those in sight always stay; of the rest, the most recently seen.
 class RasterCache : public Tracked {
 public:
     static constexpr std::string_view kComponentName = "RasterCache";
 
-    QImage get(std::uint64_t key, const std::function<QImage()>& render);
-    /// Marks a raster as in sight without needing its pixels.
-    void keep(std::uint64_t key);
+    /// Marks the raster as in sight. Null when the cache lacks it.
+    Raster* find(std::uint64_t key);
+    /// A new raster, for the caller to paint.
+    Raster& add(std::uint64_t key, QSize size);
 
-    /// Ends a frame: of the rasters that it did not ask for or keep, drops the oldest until the
-    /// others take at most `spareBytes`.
+    /// Ends a frame: of the rasters that it did not find or add, drops the oldest until the others
+    /// take at most `spareBytes`.
     void trim(qsizetype spareBytes);
 
 private:
     struct Entry {
-        QImage raster;
+        Raster raster;
         std::uint64_t lastSeen;
     };
 

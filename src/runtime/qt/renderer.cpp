@@ -4,6 +4,7 @@
 
 #include "runtime/core/components.h"
 #include "runtime/display/stage.h"
+#include "runtime/qt/compositor.h"
 #include "runtime/qt/raster_cache.h"
 
 namespace qf {
@@ -45,13 +46,10 @@ QRegion Renderer::prepare(QSize size) {
     return damage;
 }
 
-void Renderer::paint(QPainter& painter, const QRegion& damage) {
-    for (const QRect& area : damage) {
-        painter.fillRect(area, Qt::black);
-        scene_->paint(painter, area);
-    }
+void Renderer::paint(QImage& target, const QRegion& damage) {
+    composite(target, damage, scene_->layers(), QColor(Qt::black));
     auto& cache = sharedComponent<RasterCache>();
-    for (const Layer& layer : scene_->layers()) cache.keep(layer.picture.value());
+    for (const Layer& layer : scene_->layers()) cache.find(layer.picture.value());
     cache.trim(kSpareFrames * size_.width() * size_.height() * 4);
     scene_.reset();
 }

@@ -13,7 +13,7 @@ public:
     /// for a new size.
     QRegion prepare(QSize size);
     /// Paints the region that `prepare` gave.
-    void paint(QPainter& painter, const QRegion& damage);
+    void paint(QImage& target, const QRegion& damage);
     /// Makes the next `prepare` give the whole target.
     void forget() { size_ = {}; }
 

@@ -50,7 +50,7 @@ struct Finish {
         }
     }
 
-    void apply(QImage& raster) const {
+    void operator()(QImage& raster) const {
         if (mask) {
             QPainterPath window;
             window.addRoundedRect(toQt(mask->area), mask->cornerRadius, mask->cornerRadius);
@@ -122,25 +122,20 @@ void Scene::addInside(DisplayObject& object, const Context& context,
 void Scene::addContent(std::shared_ptr<const Content> content, const Context& context,
                        std::vector<Layer>& into) const {
     const Matrix shape = withoutTranslation(context.resting);
-    const QRect area = pixelsAround(shape.map(content->bounds()).grown(1));
-    Layer layer;
-    layer.picture = content->fingerprint();
+    const QRect area = pixelsAround(shape.map(content->bounds()).grown(kRasterMargin));
+    const Fingerprint picture = content->fingerprint();
     if (content->worthCaching() && !tooLargeToCache(area)) {
-        layer.picture.add(shape);
-        layer.render = [content, shape, area] { return rasterise(*content, shape, area); };
-        addRaster(std::move(layer), area, context, into);
+        const Layer whole{picture, nullptr, std::move(content), shape, 1, area};
+        addRaster(Fingerprint(picture).add(shape), {area, {whole}, {}}, context, into);
         return;
     }
     const Rect shown = context.actual.map(content->bounds());
-    layer.covered = pixelsAround(shown) & context.clip;
+    const QRect covered = pixelsAround(shown) & context.clip;
     // Vectors blown up beyond all sense would take for ever to fill.
     const bool sensible =
         !content->worthCaching() || std::max(shown.width, shown.height) < kPixelLimits.width;
-    if (layer.covered.isEmpty() || !sensible) return;
-    layer.direct = std::move(content);
-    layer.placement = context.actual;
-    layer.opacity = context.opacity;
-    into.push_back(std::move(layer));
+    if (covered.isEmpty() || !sensible) return;
+    into.push_back({picture, nullptr, std::move(content), context.actual, context.opacity, covered});
 }
 
 void Scene::addFlattened(DisplayObject& object, const Context& context,
@@ -152,11 +147,11 @@ void Scene::addFlattened(DisplayObject& object, const Context& context,
               inside);
     if (inside.empty()) return;
 
-    Layer layer;
+    Fingerprint picture;
     QRect area;
     for (const Layer& each : inside) {
         area |= each.covered;
-        layer.picture.add(each.appearance());
+        picture.add(each.appearance());
     }
     const int margin = marginOf(object.filters(), viewScale_);
     if (tooLargeToCache(area)) {
@@ -168,22 +163,11 @@ void Scene::addFlattened(DisplayObject& object, const Context& context,
 
     const Finish finish{mask, shape.then(translation(-area.x(), -area.y())),
                         object.colorTransform(), object.filters(), viewScale_};
-    finish.addTo(layer.picture.add(area));
-    layer.render = [inside = std::move(inside), area, finish] {
-        QImage raster(area.size(), kRasterFormat);
-        raster.fill(Qt::transparent);
-        {
-            QPainter painter(&raster);
-            painter.translate(-area.topLeft());
-            paintLayers(painter, inside, area);
-        }
-        finish.apply(raster);
-        return raster;
-    };
-    addRaster(std::move(layer), area, context, into);
+    finish.addTo(picture.add(area));
+    addRaster(picture, {area, std::move(inside), finish}, context, into);
 }
 
-void Scene::addRaster(Layer layer, const QRect& area, const Context& context,
+void Scene::addRaster(Fingerprint picture, Recipe recipe, const Context& context,
                       std::vector<Layer>& into) {
     // At rest a raster is copied to whole pixels, which keeps it sharp and the copy fast.
     const Matrix shape = withoutTranslation(context.resting);
@@ -191,10 +175,11 @@ void Scene::addRaster(Layer layer, const QRect& area, const Context& context,
         shape == withoutTranslation(context.actual)
             ? translation(std::round(context.actual.tx), std::round(context.actual.ty))
             : shape.inverted()->then(context.actual);
-    layer.placement = translation(area.x(), area.y()).then(toTarget);
-    layer.opacity = context.opacity;
-    layer.covered = pixelsAround(toTarget.map(fromQt(area))) & context.clip;
-    if (!layer.covered.isEmpty()) into.push_back(std::move(layer));
+    const QRect covered = pixelsAround(toTarget.map(fromQt(recipe.area))) & context.clip;
+    if (covered.isEmpty()) return;
+    const Matrix placement = translation(recipe.area.x(), recipe.area.y()).then(toTarget);
+    into.push_back({picture, std::make_shared<Recipe>(std::move(recipe)), nullptr, placement,
+                    context.opacity, covered});
 }
 
 bool Scene::tooLargeToCache(const QRect& area) const {

@@ -14,7 +14,6 @@ public:
     Scene(DisplayObject& top, const Matrix& view, const QRect& target);
 
     const std::vector<Layer>& layers() const { return layers_; }
-    void paint(QPainter& painter, const QRect& area) const { paintLayers(painter, layers_, area); }
 
 private:
     /// How an object comes to the target, with all that its ancestors contribute.
@@ -32,7 +31,7 @@ private:
                     std::vector<Layer>& into) const;
     void addFlattened(DisplayObject& object, const Context& context,
                       std::vector<Layer>& into) const;
-    static void addRaster(Layer layer, const QRect& area, const Context& context,
+    static void addRaster(Fingerprint picture, Recipe recipe, const Context& context,
                           std::vector<Layer>& into);
     bool tooLargeToCache(const QRect& area) const;
 

@@ -1,6 +1,5 @@
 #include "runtime/qt/svg_source.h"
 
-#include <deque>
 #include <map>
 
 #include <QSvgRenderer>
@@ -15,14 +14,10 @@
 namespace qf {
 namespace {
 
-/// A scene measures its drawings before it paints them, so the newest documents are kept parsed.
-constexpr std::size_t kDocumentsKept = 24;
-
 struct SvgLibrary : Tracked {
     static constexpr std::string_view kComponentName = "SvgLibrary";
 
     std::map<std::pair<std::string, std::string>, std::shared_ptr<SvgSource>> sources;
-    std::deque<std::pair<std::uint64_t, std::shared_ptr<QSvgRenderer>>> parsed;
 };
 
 void copyElement(const QXmlStreamReader& in, QXmlStreamWriter& out, const ColorTransform* recolor) {
@@ -86,32 +81,31 @@ SvgSource::SvgSource(const Rect& bounds, std::string elements)
 Rect SvgSource::bounds() {
     if (bounds_) return *bounds_;
     bounds_.emplace();
-    if (const auto renderer = parse({}); !renderer) {
+    measured_ = parse({});
+    if (!measured_) {
         debugLog("[Runtime] the drawing " + path_ + " is missing or broken");
     } else if (layer_.empty()) {
-        bounds_ = fromQt(renderer->viewBoxF());
-    } else if (renderer->elementExists(toQt(layer_))) {
-        bounds_ = fromQt(renderer->boundsOnElement(toQt(layer_)));
+        bounds_ = fromQt(measured_->viewBoxF());
+    } else if (measured_->elementExists(toQt(layer_))) {
+        bounds_ = fromQt(measured_->boundsOnElement(toQt(layer_)));
     }
+    if (bounds_->empty()) measured_.reset();
     return *bounds_;
 }
 
-void SvgSource::paint(QPainter& painter, const ColorTransform& layerColor) const {
-    if (const auto renderer = parse(layerColor)) renderer->render(&painter, renderer->viewBoxF());
+void SvgSource::paint(QPainter& painter, const ColorTransform& layerColor) {
+    std::unique_lock lock(measuredLock_);
+    std::shared_ptr<QSvgRenderer> renderer = std::move(measured_);
+    lock.unlock();
+    if (!renderer || layerColor != ColorTransform{}) renderer = parse(layerColor);
+    if (renderer) renderer->render(&painter, renderer->viewBoxF());
 }
 
 std::shared_ptr<QSvgRenderer> SvgSource::parse(const ColorTransform& layerColor) const {
-    auto& parsed = sharedComponent<SvgLibrary>().parsed;
-    const std::uint64_t key = fingerprint().add(layerColor).value();
-    for (const auto& [parsedKey, renderer] : parsed) {
-        if (parsedKey == key) return renderer;
-    }
     const QByteArray text = document(layerColor);
     if (text.isEmpty()) return nullptr;
     auto renderer = std::make_shared<QSvgRenderer>(text);
-    if (!renderer->isValid()) return nullptr;
-    if (parsed.size() == kDocumentsKept) parsed.pop_front();
-    return parsed.emplace_back(key, std::move(renderer)).second;
+    return renderer->isValid() ? renderer : nullptr;
 }
 
 QByteArray SvgSource::document(const ColorTransform& layerColor) const {

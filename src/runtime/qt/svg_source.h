@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -23,7 +24,8 @@ public:
 
     Fingerprint fingerprint() const { return fingerprint_; }
     Rect bounds();
-    void paint(QPainter& painter, const ColorTransform& layerColor) const;
+    /// Several threads may paint at once, after the bounds have been asked for.
+    void paint(QPainter& painter, const ColorTransform& layerColor);
 
 private:
     /// Null for a file that is missing or broken.
@@ -35,6 +37,9 @@ private:
     std::string elements_;
     std::optional<Rect> bounds_;
     Fingerprint fingerprint_;
+    /// The document that gave the bounds, kept for the first painting.
+    std::shared_ptr<QSvgRenderer> measured_;
+    std::mutex measuredLock_;
 };
 
 }  // namespace qf

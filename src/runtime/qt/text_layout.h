@@ -14,6 +14,9 @@ public:
     virtual Point textSize() const = 0;
     /// `offset` counts bytes of the UTF-8 text.
     virtual std::optional<Rect> characterBox(std::size_t offset) const = 0;
+
+    /// Fonts belong to the thread that loaded them.
+    bool paintsOnAnyThread() const override { return false; }
 };
 
 std::shared_ptr<const TextLayout> layOutPlainText(const TextField::State& state);
