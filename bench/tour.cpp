@@ -9,6 +9,8 @@ namespace {
 
 /// A new screen is set up on the tick after the press, and a strip is placed 5 ms after that.
 constexpr double kSetUpMs = 60;
+/// Long enough for the renderer to drop its spare rasters, so that every press finds it cold.
+constexpr double kRestMs = 2 * kSettleMs;
 
 class Tour {
 public:
@@ -42,13 +44,13 @@ private:
     }
 
     void settle(Work work) {
-        player_.wait(kSettleMs);
+        player_.wait(kRestMs);
         count(work);
     }
 
     /// Lets everything come to rest without counting it.
     void rest() {
-        player_.wait(kSettleMs);
+        player_.wait(kRestMs);
         player_.takeFrames();
     }
 

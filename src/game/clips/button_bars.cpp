@@ -50,6 +50,8 @@ EditorActionBar::EditorActionBar(MainClip& main, const EditorPage& page) {
             {&main.editor, &Editor::wallGame});
     opensMoreGames(add<ui::IconButton>("more_btn", kMoreGamesButton, ui::kWhite, "more-games"),
                    main);
+    // Four dressed figures on their backdrops are too much to draw within one frame.
+    setRevealed(main.child(screensOf(page.figure).slotDialog));
 }
 
 TitleButtonBar::TitleButtonBar(MainClip& main) {

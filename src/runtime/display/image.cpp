@@ -11,12 +11,28 @@ namespace {
 
 constexpr int kLargestSide = 4096;
 
+/// Null for bytes that are no picture we take.
+QImage decodePixels(std::string_view bytes) {
+    const bool png = bytes.starts_with("\x89PNG");
+    if (!png && !bytes.starts_with("\xFF\xD8")) return {};
+    QBuffer buffer;
+    buffer.setData(bytes.data(), static_cast<int>(bytes.size()));
+    QImageReader reader(&buffer, png ? "png" : "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (size.width() > kLargestSide || size.height() > kLargestSide) return {};
+    QImage pixels = reader.read();
+    pixels.convertTo(pixels.hasAlphaChannel() ? kRasterFormat : QImage::Format_RGB32);
+    return pixels;
+}
+
 class PixelContent : public Content {
 public:
     explicit PixelContent(QImage pixels) : pixels_(std::move(pixels)) {}
 
     Fingerprint fingerprint() const override { return Fingerprint().add(pixels_.cacheKey()); }
     Rect bounds() const override { return fromQt(pixels_.rect()); }
+    bool worthDividing() const override { return false; }
 
     void paint(QPainter& painter) const override {
         // Smoothing alone skips pixels when a picture shrinks to less than half.
@@ -30,6 +46,23 @@ public:
 
 private:
     QImage pixels_;
+};
+
+class PackedContent : public Content {
+public:
+    PackedContent(std::string file, QSize size) : file_(std::move(file)), size_(size) {
+        fingerprint_.addText(file_);
+    }
+
+    Fingerprint fingerprint() const override { return fingerprint_; }
+    Rect bounds() const override { return fromQt(QRect({0, 0}, size_)); }
+    bool worthDividing() const override { return false; }
+    void paint(QPainter& painter) const override { PixelContent(decodePixels(file_)).paint(painter); }
+
+private:
+    std::string file_;
+    QSize size_;
+    Fingerprint fingerprint_;
 };
 
 /// Moves a drawing so that its top left corner is the origin.
@@ -58,18 +91,20 @@ std::string encode(const QImage& pixels, const char* format, int quality) {
 }  // namespace
 
 struct Image::Data {
-    /// For a built-in picture, which is rasterised only if someone asks for its pixels.
-    std::shared_ptr<const Content> vectors;
+    /// For a built-in or packed picture, which is rasterised only if someone asks for its pixels.
+    std::shared_ptr<const Content> source;
     QImage raster;
+    /// What the raster was decoded from, if it was.
+    std::string file{};
 
-    QSize size() const { return vectors ? toQt(vectors->bounds()).size().toSize() : raster.size(); }
+    QSize size() const { return source ? toQt(source->bounds()).size().toSize() : raster.size(); }
 
     static const QImage& pixelsOf(const Image& image) {
         static const QImage kNone;
         if (!image.data_) return kNone;
         Data& data = *image.data_;
-        if (data.vectors && data.raster.isNull()) {
-            data.raster = rasterise(*data.vectors, {}, QRect({0, 0}, data.size()));
+        if (data.source && data.raster.isNull()) {
+            data.raster = rasterise(*data.source, {}, QRect({0, 0}, data.size()));
         }
         return data.raster;
     }
@@ -89,19 +124,17 @@ Image Image::fromDrawing(const Drawing& drawing) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    const bool png = bytes.starts_with("\x89PNG");
-    if (!png && !bytes.starts_with("\xFF\xD8")) return std::nullopt;
-    QBuffer buffer;
-    buffer.setData(bytes.data(), static_cast<int>(bytes.size()));
-    QImageReader reader(&buffer, png ? "png" : "jpeg");
-    reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (size.width() > kLargestSide || size.height() > kLargestSide) return std::nullopt;
-    QImage pixels = reader.read();
+    QImage pixels = decodePixels(bytes);
     if (pixels.isNull()) return std::nullopt;
-    pixels.convertTo(pixels.hasAlphaChannel() ? kRasterFormat : QImage::Format_RGB32);
     Image image;
-    image.data_ = std::make_shared<Data>(Data{nullptr, std::move(pixels)});
+    image.data_ = std::make_shared<Data>(Data{nullptr, std::move(pixels), std::string(bytes)});
+    return image;
+}
+
+Image Image::packed() const {
+    if (!data_ || data_->file.empty()) return *this;
+    Image image;
+    image.data_ = std::make_shared<Data>(Data{std::make_shared<PackedContent>(data_->file, data_->size()), {}});
     return image;
 }
 
@@ -152,7 +185,7 @@ bool Image::operator==(const Image& other) const {
 
 std::shared_ptr<const Content> Image::content() const {
     if (empty()) return nullptr;
-    return data_->vectors ? data_->vectors : std::make_shared<PixelContent>(data_->raster);
+    return data_->source ? data_->source : std::make_shared<PixelContent>(data_->raster);
 }
 
 void Bitmap::setImage(Image image) {

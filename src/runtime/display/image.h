@@ -21,6 +21,10 @@ public:
     /// None for bytes that are neither PNG nor JPEG, or larger than 4096 pixels on a side.
     static std::optional<Image> decode(std::string_view bytes);
 
+    /// For a decoded picture that is kept long and shown rarely: the same picture holding only its
+    /// file, which is decoded again to be shown.
+    Image packed() const;
+
     int width() const;
     int height() const;
     bool empty() const { return width() == 0; }

@@ -75,6 +75,11 @@ public:
     void decorateLater(std::function<void()> decorate) { decorate_ = std::move(decorate); }
     void finishDecorating();
 
+    /// A hidden object that a press in this sprite may show. While the sprite is in sight and the
+    /// screen is still, that object is rasterised ahead of time.
+    DisplayObject* revealed() const { return revealed_.get(); }
+    void setRevealed(DisplayObject& hidden) { revealed_ = &hidden; }
+
     bool isInteractive() const override { return true; }
     Sprite* asSprite() override { return this; }
 
@@ -98,6 +103,7 @@ private:
     bool buttonMode_ = false;
     bool flattened_ = false;
     std::function<void()> decorate_;
+    Weak<DisplayObject> revealed_;
 };
 
 }  // namespace qf

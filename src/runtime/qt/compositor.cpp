@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kMostBands = 8;
 /// A band with fewer pixels is not worth waking a thread for.
-constexpr int kLeastBandPixels = 150'000;
+constexpr int kLeastBandPixels = 100'000;
 
 std::vector<QRect> bandsOf(const QRect& area) {
     const int count = std::clamp(area.width() * area.height() / kLeastBandPixels, 1, kMostBands);
@@ -25,9 +25,9 @@ std::vector<QRect> bandsOf(const QRect& area) {
     return bands;
 }
 
-/// Another image of the same memory, since an image takes only one painter at a time.
-QImage aliasOf(QImage& image) {
-    return {image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format()};
+/// Another image of some of the same rows, since an image takes only one painter at a time.
+QImage rowsOf(QImage& image, int first, int count) {
+    return {image.scanLine(first), image.width(), count, image.bytesPerLine(), image.format()};
 }
 
 /// What one thread paints in one go.
@@ -72,7 +72,7 @@ struct Band {
 /// The jobs of one picture, in waves: each needs only rasters that earlier waves have made.
 class Plan {
 public:
-    /// Gives the wave from which the band is painted.
+    /// Gives the first wave that finds the band painted.
     std::size_t add(Band band, std::span<const Layer> layers) {
         std::size_t wave = 0;
         bool onAnyThread = true;
@@ -87,6 +87,11 @@ public:
         }
         std::ranges::reverse(band.steps);
         return schedule(wave, {[band = std::move(band)]() mutable { band.paint(); }, onAnyThread});
+    }
+
+    void addRasterOf(const Layer& layer) {
+        std::size_t wave = 0;
+        if (layer.recipe) rasterOf(layer, wave);
     }
 
     void run() const {
@@ -115,10 +120,13 @@ private:
     std::size_t addRecipe(const Recipe& recipe, QImage& pixels) {
         std::size_t wave = 0;
         if (pixels.isNull()) return wave;
-        for (const QRect& band : bandsOf(recipe.area)) {
-            wave = std::max(wave, add({aliasOf(pixels), recipe.area.topLeft(), band,
-                                       QColor(Qt::transparent)},
-                                      recipe.layers));
+        const bool whole = std::ranges::any_of(recipe.layers, [](const Layer& layer) {
+            return layer.direct && !layer.direct->worthDividing();
+        });
+        for (const QRect& band : whole ? std::vector{recipe.area} : bandsOf(recipe.area)) {
+            // Qt skips the shapes that miss the canvas, but not those that only miss the clip.
+            Band part{rowsOf(pixels, band.y() - recipe.area.y(), band.height()), band.topLeft(), band, QColor(Qt::transparent)};
+            wave = std::max(wave, add(std::move(part), recipe.layers));
         }
         if (!recipe.finish) return wave;
         return schedule(wave, {[&recipe, &pixels] { recipe.finish(pixels); }});
@@ -149,8 +157,16 @@ void composite(QImage& target, const QRegion& region, const std::vector<Layer>& 
                std::optional<QColor> ground) {
     Plan plan;
     for (const QRect& area : region & target.rect()) {
-        for (const QRect& band : bandsOf(area)) plan.add({aliasOf(target), {}, band, ground}, layers);
+        for (const QRect& band : bandsOf(area)) {
+ plan.add({rowsOf(target, 0, target.height()), {}, band, ground}, layers);
+}
     }
+    plan.run();
+}
+
+void makeRasters(const std::vector<Layer>& layers) {
+    Plan plan;
+    for (const Layer& layer : layers) plan.addRasterOf(layer);
     plan.run();
 }
 

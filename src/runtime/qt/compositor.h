@@ -14,4 +14,7 @@ namespace qf {
 void composite(QImage& target, const QRegion& region, const std::vector<Layer>& layers,
                std::optional<QColor> ground = {});
 
+/// Only makes the layers' rasters, so that they are at hand later.
+void makeRasters(const std::vector<Layer>& layers);
+
 }  // namespace qf

@@ -25,6 +25,8 @@ public:
     virtual bool worthCaching() const { return true; }
     /// True when it is opaque all over its bounds.
     virtual bool isSolid() const { return false; }
+    /// False when painting a strip of it takes nearly as long as painting all.
+    virtual bool worthDividing() const { return true; }
     /// True when several threads may paint it at once.
     virtual bool paintsOnAnyThread() const { return true; }
 };

@@ -8,8 +8,6 @@
 
 namespace qf {
 
-Raster::Raster(QSize size) : pixels(size, kRasterFormat) {}
-
 QRect Raster::solidPart() {
     if (solidPart_) return *solidPart_;
     const QRect inner = pixels.rect().marginsRemoved(QMargins() + kRasterMargin);
@@ -30,7 +28,7 @@ Raster* RasterCache::find(std::uint64_t key) {
 }
 
 Raster& RasterCache::add(std::uint64_t key, QSize size) {
-    return entries_.emplace(key, Entry{Raster(size), frame_}).first->second.raster;
+    return entries_.emplace(key, Entry{Raster(heap_.allocate(size)), frame_}).first->second.raster;
 }
 
 void RasterCache::trim(qsizetype spareBytes) {
@@ -47,6 +45,11 @@ void RasterCache::trim(qsizetype spareBytes) {
     for (auto oldest = unseen.begin(); bytes > spareBytes; ++oldest) {
         bytes -= entries_.extract(oldest->second).mapped().raster.pixels.sizeInBytes();
     }
+}
+
+void RasterCache::shrink() {
+    trim(0);
+    heap_.shrink();
 }
 
 }  // namespace qf

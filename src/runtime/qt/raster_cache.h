@@ -7,12 +7,13 @@
 #include <QImage>
 
 #include "runtime/core/tracked.h"
+#include "runtime/qt/pixel_heap.h"
 
 namespace qf {
 
 class Raster {
 public:
-    explicit Raster(QSize size);
+    explicit Raster(QImage blank) : pixels(std::move(blank)) {}
 
     /// All but the margin if that is opaque throughout, as in a backdrop; otherwise nothing. It
     /// may be asked for once the pixels are painted.
@@ -37,6 +38,8 @@ public:
     /// Ends a frame: of the rasters that it did not find or add, drops the oldest until the others
     /// take at most `spareBytes`.
     void trim(qsizetype spareBytes);
+    /// Ends a frame, drops every other raster and gives their memory back to the system.
+    void shrink();
 
 private:
     struct Entry {
@@ -44,6 +47,7 @@ private:
         std::uint64_t lastSeen;
     };
 
+    PixelHeap heap_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::uint64_t frame_ = 0;
 };

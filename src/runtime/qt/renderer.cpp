@@ -2,16 +2,21 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "runtime/core/components.h"
 #include "runtime/display/stage.h"
 #include "runtime/qt/compositor.h"
 #include "runtime/qt/raster_cache.h"
+#include "runtime/time/scheduler.h"
 
 namespace qf {
 namespace {
 
 /// Rasters out of sight may take as much memory as this many frames.
 constexpr qsizetype kSpareFrames = 2;
+/// A screen that has painted nothing for this long is at rest.
+constexpr double kRestAfterMs = 1000;
 
 /// Adds a rectangle, merged with those it touches: a few large areas paint faster than many
 /// slivers.
@@ -29,18 +34,28 @@ void addMerged(std::vector<QRect>& areas, QRect area) {
     areas.push_back(area);
 }
 
+void collectRevealed(DisplayObject& object, std::vector<DisplayObject*>& into) {
+    const Sprite* sprite = object.asSprite();
+    if (!sprite || !sprite->visible()) return;
+    if (sprite->revealed()) into.push_back(sprite->revealed());
+    for (const auto& child : sprite->children()) collectRevealed(*child, into);
+}
+
 }  // namespace
 
 QRegion Renderer::prepare(QSize size) {
     const bool resized = std::exchange(size_, size) != size;
-    if (!stage().takeChange() && !resized) return {};
+    if (!stage().takeChange() && !resized) {
+        if (tidyAtMs_ && scheduler().now() >= *tidyAtMs_) tidyUp();
+        return {};
+    }
 
     const QRect target({0, 0}, size);
-    const Matrix view = Matrix::placing({}, static_cast<double>(size.width()) / kStageWidth,
-                                        static_cast<double>(size.height()) / kStageHeight);
-    scene_.emplace(stage(), view, target);
+    scene_.emplace(stage(), view(), target);
     std::vector<Painted> next;
-    for (const Layer& layer : scene_->layers()) next.push_back({layer.appearance(), layer.covered});
+    for (const Layer& layer : scene_->layers()) {
+        next.push_back({layer.appearance(), layer.picture.value(), layer.covered});
+    }
     QRegion damage = resized ? target : differenceTo(next);
     painted_ = std::move(next);
     return damage;
@@ -48,10 +63,40 @@ QRegion Renderer::prepare(QSize size) {
 
 void Renderer::paint(QImage& target, const QRegion& damage) {
     composite(target, damage, scene_->layers(), QColor(Qt::black));
-    auto& cache = sharedComponent<RasterCache>();
-    for (const Layer& layer : scene_->layers()) cache.find(layer.picture.value());
-    cache.trim(kSpareFrames * size_.width() * size_.height() * 4);
     scene_.reset();
+    keepRasters();
+    sharedComponent<RasterCache>().trim(kSpareFrames * size_.width() * size_.height() * 4);
+    tidyAtMs_ = scheduler().now() + kRestAfterMs;
+}
+
+Matrix Renderer::view() const {
+    return Matrix::placing({}, static_cast<double>(size_.width()) / kStageWidth,
+                           static_cast<double>(size_.height()) / kStageHeight);
+}
+
+void Renderer::keepRasters() const {
+    auto& cache = sharedComponent<RasterCache>();
+    for (const Painted& layer : painted_) cache.find(layer.picture);
+    for (const std::uint64_t picture : awaitedPictures_) cache.find(picture);
+}
+
+void Renderer::tidyUp() {
+    tidyAtMs_.reset();
+    awaitedPictures_.clear();
+    std::vector<DisplayObject*> revealed;
+    collectRevealed(stage(), revealed);
+    for (DisplayObject* object : revealed) {
+        const Scene scene(*object, object->stageMatrix().then(view()), QRect({0, 0}, size_));
+        makeRasters(scene.layers());
+        for (const Layer& layer : scene.layers()) awaitedPictures_.push_back(layer.picture.value());
+    }
+    // The parts of those rasters have just been used, and would stay for one more frame.
+    auto& cache = sharedComponent<RasterCache>();
+    keepRasters();
+    cache.trim(0);
+    keepRasters();
+    cache.shrink();
+    malloc_trim(0);
 }
 
 QRegion Renderer::differenceTo(const std::vector<Painted>& next) const {

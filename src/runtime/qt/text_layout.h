@@ -15,6 +15,7 @@ public:
     /// `offset` counts bytes of the UTF-8 text.
     virtual std::optional<Rect> characterBox(std::size_t offset) const = 0;
 
+    bool worthDividing() const override { return false; }
     /// Fonts belong to the thread that loaded them.
     bool paintsOnAnyThread() const override { return false; }
 };

@@ -74,9 +74,10 @@ void PicLoader::saveBmd(const std::string& name, const Image& picture) const {
 }
 
 void PicLoader::dispatchLoadEvent(const std::string& name, const Image& picture) {
-    picData_[name] = picture;
+    // Every advert of the run stays here, and each would take megabytes as pixels.
+    const Image& kept = picData_[name] = picture.packed();
     for (const Request& request : waiting_) {
-        if (request.name == name) request.fulfil(picture);
+        if (request.name == name) request.fulfil(kept);
     }
     std::erase_if(waiting_, [&](const Request& request) { return request.name == name; });
 }
