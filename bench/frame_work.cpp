@@ -10,7 +10,7 @@ namespace qf {
 namespace {
 
 constexpr QSize kScreen{1920, 1080};
-constexpr int kTours = 1;
+constexpr int kTours = 3;
 
 struct Statistic {
     const char* name;

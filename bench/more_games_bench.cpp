@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QPainter>
-
 #include "runtime/core/strings.h"
 #include "runtime/io/files.h"
 #include "runtime/qt/renderer.h"
@@ -54,10 +52,7 @@ void moreGamesScroll(benchmark::State& state) {
 
     QImage window(1920, 1080, QImage::Format_RGB32);
     Renderer renderer;
-    const auto paint = [&] {
-        QPainter painter(&window);
-        renderer.paint(painter, renderer.prepare(window.size()));
-    };
+    const auto paint = [&] { renderer.paint(window, renderer.prepare(window.size())); };
     paint();
 
     const DisplayObject& list = run->get("stage.cont");

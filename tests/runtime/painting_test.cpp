@@ -138,6 +138,37 @@ TEST_F(Painting, PaintingOnlyTheChangesEqualsAFullRepaint) {
     }
 }
 
+TEST_F(Painting, TidyingUpAtRestChangesNoPixelAndMakesWhatWillBeRevealed) {
+    // Large enough to be painted in bands, and to free whole pages.
+    window = QImage(1920, 1080, QImage::Format_RGB32);
+    std::vector<Shape*> discs;
+    for (const Rgb color : {kRed, kBlue, Rgb{0x00ff00}, Rgb{0xffff00}}) {
+        const auto place = static_cast<double>(discs.size());
+        discs.push_back(&stage().add<Shape>("", disc(color), Point{300 + 200 * place, 400}));
+        discs.back()->setScale(3 + place);
+    }
+    discs[3]->setVisible(false);
+    addSquare().setRevealed(*discs[3]);
+    present();
+    discs[0]->removeFromParent();
+    present();
+    drive->wait(2000);
+    EXPECT_TRUE(present().isEmpty());
+
+    discs[3]->setVisible(true);
+    const Scene scene(stage(), Matrix::placing({}, 1.5, 1080.0 / kStageHeight), window.rect());
+    for (const Layer& layer : scene.layers()) {
+        EXPECT_TRUE(!layer.recipe || sharedComponent<RasterCache>().find(layer.picture.value()));
+    }
+    renderer.forget();
+    present();
+    const QImage fromKeptRasters = window.copy();
+    components().remove(RasterCache::kComponentName);
+    renderer.forget();
+    present();
+    EXPECT_EQ(differenceOf(fromKeptRasters, window), 0);
+}
+
 TEST_F(Painting, AStillScreenPaintsNothingAndAMoveOnlyItsSurroundings) {
     Sprite& square = addSquare();
     Sprite& hidden = addSquare();
@@ -261,6 +292,7 @@ TEST_F(Painting, PicturesSurviveEncodingAndBadOnesAreRefused) {
     EXPECT_EQ(blank.pixel(48, 16), kBlue);
     EXPECT_EQ(picture.pixel(48, 16), kRed);
     EXPECT_TRUE(Image::decode(picture.encodePng()) == picture);
+    EXPECT_EQ(Image::decode(picture.encodePng()).value().packed().pixel(48, 16), kRed);
     EXPECT_GT(Image::decode(picture.encodeJpeg(90)).value().pixel(56, 16), 0xf00000U);
 
     for (const std::string& bytes :

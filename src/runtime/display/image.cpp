@@ -57,7 +57,9 @@ public:
     Fingerprint fingerprint() const override { return fingerprint_; }
     Rect bounds() const override { return fromQt(QRect({0, 0}, size_)); }
     bool worthDividing() const override { return false; }
-    void paint(QPainter& painter) const override { PixelContent(decodePixels(file_)).paint(painter); }
+    void paint(QPainter& painter) const override {
+        PixelContent(decodePixels(file_)).paint(painter);
+    }
 
 private:
     std::string file_;
@@ -134,7 +136,8 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 Image Image::packed() const {
     if (!data_ || data_->file.empty()) return *this;
     Image image;
-    image.data_ = std::make_shared<Data>(Data{std::make_shared<PackedContent>(data_->file, data_->size()), {}});
+    image.data_ = std::make_shared<Data>(
+        Data{std::make_shared<PackedContent>(data_->file, data_->size()), {}});
     return image;
 }
 

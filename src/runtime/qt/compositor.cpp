@@ -125,7 +125,8 @@ private:
         });
         for (const QRect& band : whole ? std::vector{recipe.area} : bandsOf(recipe.area)) {
             // Qt skips the shapes that miss the canvas, but not those that only miss the clip.
-            Band part{rowsOf(pixels, band.y() - recipe.area.y(), band.height()), band.topLeft(), band, QColor(Qt::transparent)};
+            Band part{rowsOf(pixels, band.y() - recipe.area.y(), band.height()), band.topLeft(),
+                      band, QColor(Qt::transparent)};
             wave = std::max(wave, add(std::move(part), recipe.layers));
         }
         if (!recipe.finish) return wave;
@@ -156,10 +157,10 @@ private:
 void composite(QImage& target, const QRegion& region, const std::vector<Layer>& layers,
                std::optional<QColor> ground) {
     Plan plan;
-    for (const QRect& area : region & target.rect()) {
+    for (const QRect& area : region& target.rect()) {
         for (const QRect& band : bandsOf(area)) {
- plan.add({rowsOf(target, 0, target.height()), {}, band, ground}, layers);
-}
+            plan.add({rowsOf(target, 0, target.height()), {}, band, ground}, layers);
+        }
     }
     plan.run();
 }

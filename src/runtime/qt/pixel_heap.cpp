@@ -1,6 +1,7 @@
 #include "runtime/qt/pixel_heap.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include <sys/mman.h>
@@ -53,7 +54,17 @@ QImage PixelHeap::allocate(QSize size) {
             kRasterFormat,   endLoan,      new Loan{this, offset, length}};
 }
 
-void PixelHeap::shrink() {
+void PixelHeap::compact(std::vector<QImage*> rasters) {
+    std::ranges::sort(rasters, {}, [](const QImage* raster) { return raster->constBits(); });
+    for (QImage* raster : rasters) {
+        const uchar* pixels = raster->constBits();
+        if (!start_ || std::less{}(pixels, start_) || !std::less{}(pixels, start_ + kCapacity))
+            continue;
+        // Freeing leaves the pixels where they are, and the first gap that fits lies no later.
+        const QSize size = std::exchange(*raster, {}).size();
+        *raster = allocate(size);
+        std::memmove(raster->bits(), pixels, raster->sizeInBytes());
+    }
     for (const auto& [offset, length] : gaps_) {
         const std::size_t from = roundedUp(offset, kHugePage);
         const std::size_t to = (offset + length) / kHugePage * kHugePage;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include <QImage>
 
 namespace qf {
 
 /// Memory for rasters. Touching a fresh page costs more than painting on it, so this heap asks the
-/// system for huge pages, and packs its rasters to the front so that few are needed. It serves one
+/// system for huge pages. It serves one
 /// thread and has to outlive its rasters.
 class PixelHeap {
 public:
@@ -18,8 +19,9 @@ public:
 
     /// A raster with any pixels in it. It comes from the ordinary heap when this one is full.
     QImage allocate(QSize size);
-    /// Gives the system back the huge pages on which no raster lies.
-    void shrink();
+    /// Moves these rasters, which nobody may share, to the front of the heap, and gives the system
+    /// back the pages that are then free.
+    void compact(std::vector<QImage*> rasters);
 
 private:
     struct Loan {

@@ -49,7 +49,9 @@ void RasterCache::trim(qsizetype spareBytes) {
 
 void RasterCache::shrink() {
     trim(0);
-    heap_.shrink();
+    std::vector<QImage*> rasters;
+    for (auto& [key, entry] : entries_) rasters.push_back(&entry.raster.pixels);
+    heap_.compact(std::move(rasters));
 }
 
 }  // namespace qf

@@ -62,6 +62,7 @@ QRegion Renderer::prepare(QSize size) {
 }
 
 void Renderer::paint(QImage& target, const QRegion& damage) {
+    if (damage.isEmpty()) return;
     composite(target, damage, scene_->layers(), QColor(Qt::black));
     scene_.reset();
     keepRasters();

@@ -135,7 +135,8 @@ void Scene::addContent(std::shared_ptr<const Content> content, const Context& co
     const bool sensible =
         !content->worthCaching() || std::max(shown.width, shown.height) < kPixelLimits.width;
     if (covered.isEmpty() || !sensible) return;
-    into.push_back({picture, nullptr, std::move(content), context.actual, context.opacity, covered});
+    into.push_back(
+        {picture, nullptr, std::move(content), context.actual, context.opacity, covered});
 }
 
 void Scene::addFlattened(DisplayObject& object, const Context& context,
