@@ -2,14 +2,28 @@
 
 #include <iostream>
 
+#include <malloc.h>
+
 #include "game/main_clip.h"
 #include "runtime/core/components.h"
 #include "runtime/display/stage.h"
 #include "sample_server/sample_server.h"
 
 namespace qf {
+namespace {
+
+/// A decoded picture goes back to the system once it is freed, while the small change of painting
+/// stays at hand. Left alone, the allocator raises both limits to the largest picture it has seen.
+void tuneAllocator() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, kMegabyte);
+}
+
+}  // namespace
 
 Game::Game(const Options& options, RuntimeOptions host) {
+    tuneAllocator();
     host.dataDir = options.dataDir;
     host.picturesDir = options.picturesDir;
     host.settings = options.settings;

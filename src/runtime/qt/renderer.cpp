@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <malloc.h>
-
 #include "runtime/core/components.h"
 #include "runtime/display/stage.h"
 #include "runtime/qt/compositor.h"
@@ -97,7 +95,6 @@ void Renderer::tidyUp() {
     cache.trim(0);
     keepRasters();
     cache.shrink();
-    malloc_trim(0);
 }
 
 QRegion Renderer::differenceTo(const std::vector<Painted>& next) const {
