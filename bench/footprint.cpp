@@ -16,8 +16,8 @@ namespace {
 constexpr double kStillMs = 5000;
 constexpr double kPauseMs = 200;
 constexpr int kLaunches = 9;
-/// The first replays fill the caches, which is no growth.
-constexpr int kEarlyReplays = 10;
+/// The first replays fill the caches and fetch the dozen sample adverts, which is no growth.
+constexpr int kEarlyReplays = 15;
 constexpr int kReplays = 100;
 /// What the allocator's bookkeeping alone makes a figure wander by.
 constexpr double kNoGrowthMb = 0.5;
@@ -62,17 +62,18 @@ void printRow(const char* name, double figure, double target, const char* unit,
     printVerdict(figure, target, unit);
 }
 
-void printMemory(const std::array<Memory, kHalts>& at) {
+/// Prints what is known once that halt is reached.
+void printMemory(const std::array<Memory, kHalts>& at, int halt) {
     const auto print = [](const char* name, Memory memory, double target) {
         printRow(name, memory.residentMb, target, "MB",
                  QString("(%1 its own)").arg(memory.ownMb, 0, 'f', 1).toStdString());
     };
-    print("resident at the menu", at[kAtMenu], 60);
-    print("resident after every tab", at[kAfterTabs], 90);
+    if (halt == kAtMenu) print("resident at the menu", at[halt], 60);
+    if (halt == kAfterTabs) print("resident after every tab", at[halt], 90);
+    if (halt != kAfterReplays) return;
+    const Memory& before = at[kBeforeReplays];
     print("growth over 100 replays",
-          {at[kAfterReplays].residentMb - at[kBeforeReplays].residentMb,
-           at[kAfterReplays].ownMb - at[kBeforeReplays].ownMb},
-          kNoGrowthMb);
+          {at[halt].residentMb - before.residentMb, at[halt].ownMb - before.ownMb}, kNoGrowthMb);
 }
 
 /// Opens each tab of the page and steps through all its items.
@@ -127,6 +128,7 @@ std::array<Leg, kHalts> reportOffScreen(const std::filesystem::path& freshData) 
         player.takeFrames();
         legs[at] = {player.takeMoves(), glimpseOf(player.screen())};
         memory[at] = memoryOf(getpid());
+        printMemory(memory, at);
     };
     reachMenu(player);
     halt(kAtMenu);
@@ -141,7 +143,6 @@ std::array<Leg, kHalts> reportOffScreen(const std::filesystem::path& freshData) 
     player.wait(kStillMs);
     printRow("a still screen's processor time", 100 * still.processorMs() / kStillMs, 1, "%");
     printRow("a still screen paints", static_cast<double>(player.takeFrames().size()), 0, "frames");
-    printMemory(memory);
     return legs;
 }
 
@@ -160,12 +161,12 @@ void reportWindow(const std::filesystem::path& freshData, const std::array<Leg, 
         window.play(legs[at].moves);
         window.await(legs[at].end);
         memory[at] = memoryOf(game);
+        printMemory(memory, at);
         const double before = processorMsOf(game);
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kStillMs));
         busiest = std::max(busiest, processorMsOf(game) - before);
     }
     printRow("a still screen's processor time", 100 * busiest / kStillMs, 1, "%");
-    printMemory(memory);
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ void Player::await(const std::string& path) {
     const double end = scheduler().now() + kLongestWaitMs;
     while (!run_->canTap(path) && scheduler().now() < end) {
         for (const char* wayOut : kWaysOut) {
+            if (!run_->canTap(wayOut)) continue;
+            // The real window may be a few ticks behind, so the way out has to stand still.
+            wait(kLookAgainMs);
             if (run_->canTap(wayOut)) tap(run_->pressPoint(wayOut));
         }
         wait(kLookAgainMs);
