@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "runtime/core/components.h"
 #include "runtime/display/stage.h"
 #include "runtime/qt/compositor.h"
@@ -66,6 +68,7 @@ void Renderer::paint(QImage& target, const QRegion& damage) {
     keepRasters();
     sharedComponent<RasterCache>().trim(kSpareFrames * size_.width() * size_.height() * 4);
     tidyAtMs_ = scheduler().now() + kRestAfterMs;
+    if (damage.boundingRect().size() == size_) paintedAll_ = true;
 }
 
 Matrix Renderer::view() const {
@@ -95,6 +98,9 @@ void Renderer::tidyUp() {
     cache.trim(0);
     keepRasters();
     cache.shrink();
+    // Building a screen leaves megabytes of free heap. After a small change the next one is better
+    // served by finding its pages still there.
+    if (std::exchange(paintedAll_, false)) malloc_trim(0);
 }
 
 QRegion Renderer::differenceTo(const std::vector<Painted>& next) const {

@@ -36,6 +36,8 @@ private:
     std::vector<Painted> painted_;
     std::vector<std::uint64_t> awaitedPictures_;
     std::optional<double> tidyAtMs_;
+    /// Since the last tidying.
+    bool paintedAll_ = false;
 };
 
 }  // namespace qf
