@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include <QPainter>
-
 namespace qf {
 namespace {
 
@@ -23,8 +21,7 @@ bool differ(QRgb a, QRgb b) {
 void Canvas::paint() {
     const QRegion damage = renderer_.prepare(picture_.size());
     if (damage.isEmpty()) return;
-    QPainter painter(&picture_);
-    renderer_.paint(painter, damage);
+    renderer_.paint(picture_, damage);
 }
 
 void Canvas::checkAgainstAFreshPainting() {
