@@ -157,7 +157,7 @@ void Monkey::paint() {
         wait(dice_.between(1, 40));
         canvas_->paint();
     }
-    if (dice_.oneIn(8)) canvas_->checkAgainstAFreshPainting();
+    if (dice_.oneIn(3)) canvas_->checkAgainstAFreshPainting();
 }
 
 void Monkey::tap(Point point) {
