@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "runtime/io/files.h"
 #include "whole_game/drive_process.h"
 #include "whole_game/road.h"
@@ -30,15 +32,13 @@ protected:
         return game;
     }
 
-    /// Halts the save that many steps after it has opened its file. False if it ends sooner.
-    bool stepIntoTheWrite(DriveProcess& game, int steps) const {
-        while (!game.hasFileOpenIn(dataDir / "stores")) {
-            if (!game.step()) throw std::runtime_error("the save has written nothing");
-        }
-        while (steps-- > 0) {
-            if (!game.step()) return false;
-        }
-        return true;
+    /// Kills the game that many steps after it has opened a file for the save, or as soon as the
+    /// store has changed.
+    void killInTheWrite(std::unique_ptr<DriveProcess> game, int steps) const {
+        const File store(dataDir / "stores/log2.json");
+        const auto old = store.read();
+        while (!game->hasFileOpenIn(dataDir / "stores")) ASSERT_TRUE(game->step());
+        while (steps-- > 0 && store.read() == old) ASSERT_TRUE(game->step());
     }
 
     void readSlotsAgain() {
@@ -51,18 +51,17 @@ protected:
 };
 
 TEST_P(KilledSave, LeavesItsSlotAsBeforeOrAfterAndTheOthersAlone) {
-    // Two whole saves show what a new girl and a new boy look like, and how long a write is.
-    int stepsOfAWrite = 0;
+    // Two whole saves show what a new girl and a new boy look like.
     for (const int index : {0, kSlotCount}) {
-        const auto game = beginSave(index, 1);
-        stepIntoTheWrite(*game, 0);
-        const File store(dataDir / "stores/log2.json");
-        const auto old = store.read();
-        for (stepsOfAWrite = 0; store.read() == old; ++stepsOfAWrite) ASSERT_TRUE(game->step());
+        killInTheWrite(beginSave(index, 1), std::numeric_limits<int>::max());
     }
     readSlotsAgain();
     const std::array newFigures{slots[0].value(), slots[kSlotCount].value()};
 
+    // Each kill comes later than the last, until one is too late to stop the save. Between them
+    // the shards try every step.
+    constexpr int kStride = 3;
+    int steps = GetParam() % kStride;
     int lost = 0;
     int kept = 0;
     for (int kill = GetParam(); kill < kKills; kill += kShards) {
@@ -74,12 +73,11 @@ TEST_P(KilledSave, LeavesItsSlotAsBeforeOrAfterAndTheOthersAlone) {
         after[index] = newFigures[index / kSlotCount];
         after[index]->chnge_arr.back() = backdrop;
 
-        // The kills are spread from the opening of the file to just after it has taken effect.
-        ASSERT_TRUE(
-            stepIntoTheWrite(*beginSave(index, backdrop), kill * (stepsOfAWrite + 2) / kKills));
+        killInTheWrite(beginSave(index, backdrop), steps);
         readSlotsAgain();
         ASSERT_THAT(slots, testing::AnyOf(before, after));
         ++(slots == before ? lost : kept);
+        steps = slots == before ? steps + kStride : steps % kStride;
     }
     EXPECT_GT(lost, 0);
     EXPECT_GT(kept, 0);

@@ -18,6 +18,9 @@ SlotContents readSlots();
 /// when a write has failed.
 class Road : public PlayTest {
 protected:
+    /// The run writes its stores as it ends, and those writes are counted here.
+    ~Road() override { drive.reset(); }
+
     using Leg = void (Road::*)();
     static const std::vector<Leg>& legs();
 
