@@ -9,8 +9,4 @@ inline void adLog(std::string_view message) {
     debugLog("[AdMob] " + std::string(message));
 }
 
-inline std::string flagText(bool flag) {
-    return flag ? "true" : "false";
-}
-
 }  // namespace qf

@@ -4,6 +4,7 @@
 #include "privacy/boot_up.h"
 #include "runtime/core/application.h"
 #include "runtime/core/components.h"
+#include "runtime/core/strings.h"
 #include "runtime/time/scheduler.h"
 
 namespace qf {

@@ -6,6 +6,7 @@
 #include "device/network_info.h"
 #include "runtime/core/components.h"
 #include "runtime/core/dispatch.h"
+#include "runtime/core/strings.h"
 #include "sdk/vor_kelt.h"
 
 namespace qf {

@@ -3,6 +3,7 @@
 #include "privacy/boot_up.h"
 #include "privacy/privacy_policy.h"
 #include "runtime/core/dispatch.h"
+#include "runtime/core/strings.h"
 
 namespace qf {
 namespace {
@@ -69,7 +70,7 @@ void AdId::actOn(TrackingStatus status) {
 
 void AdId::identifierComplete(const AdvertisingIdEvent& event) {
     debugLog("identifier: " + Value(event.identifier).text());
-    debugLog("limit ad tracking: " + Value(event.limitAdTracking).text());
+    debugLog("limit ad tracking: " + flagText(event.limitAdTracking));
     finish(event.identifier, event.limitAdTracking);
 }
 

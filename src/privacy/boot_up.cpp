@@ -10,6 +10,7 @@
 #include "privacy/corner_menu.h"
 #include "privacy/privacy_policy.h"
 #include "runtime/core/dispatch.h"
+#include "runtime/core/strings.h"
 #include "runtime/time/scheduler.h"
 
 namespace qf {
@@ -167,7 +168,7 @@ void BootUp::decideInterestBasedAds() {
     const bool limited = AdId::instance().trackingEnabled();
     if (limited) PrivacyPolicy::INS().setGlobalValue("int_iba", 0);
     const Value iba = global("int_iba");
-    log_trace("Tracking Enabled : " + Value(limited).text() + " get int_iba value : " + iba.text());
+    log_trace("Tracking Enabled : " + flagText(limited) + " get int_iba value : " + iba.text());
     log_trace("After int_iba value : " + iba.text());
     iba_ = iba.integer() == 1;
 }

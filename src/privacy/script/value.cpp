@@ -32,7 +32,7 @@ std::int32_t Value::integer() const {
 std::string Value::text() const {
     if (const auto* text = std::get_if<std::string>(&held_)) return *text;
     if (const auto* number = std::get_if<double>(&held_)) return numberText(*number);
-    if (const auto* flag = std::get_if<bool>(&held_)) return *flag ? "true" : "false";
+    if (const auto* flag = std::get_if<bool>(&held_)) return flagText(*flag);
     if (object()) return "[object]";
     return std::holds_alternative<std::nullptr_t>(held_) ? "null" : "undefined";
 }

@@ -16,6 +16,9 @@ std::vector<std::string> split(std::string_view text, char separator);
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string_view trimmed(std::string_view text);
 
+/// "true" or "false".
+std::string flagText(bool flag);
+
 /// The shortest decimal text that reads back as the number; "NaN" and "Infinity" for those.
 std::string numberText(double number);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/core/dispatch.h"
+#include "runtime/core/strings.h"
 #include "runtime/display/shape.h"
 #include "sdk/banner/banner_layout.h"
 #include "sdk/vor_kelt.h"
@@ -17,7 +18,7 @@ Vorkelt::Vorkelt(double width, double height)
 }
 
 void Vorkelt::setVisible(bool visible) {
-    debugLog(visible ? "[vorkelt] set visible true" : "[vorkelt] set visible false");
+    debugLog("[vorkelt] set visible " + flagText(visible));
     MovieClip::setVisible(visible);
 }
 

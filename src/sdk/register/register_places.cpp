@@ -3,6 +3,7 @@
 #include "device/app_group_store.h"
 #include "runtime/core/application.h"
 #include "runtime/core/dispatch.h"
+#include "runtime/core/strings.h"
 #include "runtime/io/store.h"
 #include "sdk/cache/cache_folder.h"
 
@@ -37,8 +38,7 @@ RegisterPlace appGroupPlace() {
     return {[] { return AppGroup::instance().getKeyValue(FILE_NAME_APP_GROUP).value_or(""); },
             [](const std::string& text) {
                 const bool saved = AppGroup::instance().setKeyValue(FILE_NAME_APP_GROUP, text);
-                logRegister(std::string("saveInstalledGames() : Saved to AppGroup answer : ") +
-                            (saved ? "true" : "false"));
+                logRegister("saveInstalledGames() : Saved to AppGroup answer : " + flagText(saved));
             }};
 }
 

@@ -2,6 +2,7 @@
 
 #include "privacy/advert_consent.h"
 #include "privacy/boot_up.h"
+#include "runtime/core/strings.h"
 #include "runtime/io/json.h"
 #include "runtime/io/store.h"
 #include "sdk/native_bridge.h"
@@ -34,7 +35,7 @@ void logIds(const Id& udid) {
     SdkLog::debugLog("Advertiser Id : " + boot.advertiserId().value_or("null"));
     SdkLog::debugLog("Device Id : " + vendorId());
     SdkLog::debugLog("UDID : " + udid.value_or("null"));
-    SdkLog::debugLog(boot.isIBA() ? "IBA : true" : "IBA : false");
+    SdkLog::debugLog("IBA : " + flagText(boot.isIBA()));
 }
 
 }  // namespace

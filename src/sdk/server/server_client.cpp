@@ -59,7 +59,7 @@ void ServerClient::getAuth() {
     SdkLog::debugLog("\t\t[++++++++REQUST  TO  SERVER]:getAuth : " + authGateText());
     const bool install = updateDeviceRecord();
     const Fields pairs{{"key", connection_.key},
-                       {"install", install ? "true" : "false"},
+                       {"install", flagText(install)},
                        {"udid", Connection::deviceId()},
                        {"instantiate", "true"},
                        {"installed_games", connection_.installedGamesList()},
