@@ -4,7 +4,7 @@
 
 #include "runtime/core/components.h"
 #include "runtime/core/dispatch.h"
-#include "sdk/loose_json.h"
+#include "runtime/io/loose_json.h"
 
 namespace qf::extension {
 

@@ -1,7 +1,6 @@
 #include "game/storage/storage_manager_cookies.h"
 
-#include "runtime/core/strings.h"
-#include "runtime/io/json.h"
+#include "runtime/io/loose_json.h"
 
 namespace qf {
 namespace {
@@ -12,11 +11,6 @@ std::string keyOf(std::string_view fileName) {
         if (const auto at = key.find(unwanted); at != std::string::npos) key.erase(at, 1);
     }
     return key;
-}
-
-int integerOf(const Json& value) {
-    if (value.is_string()) return toInt32(textToNumber(value.get_ref<const std::string&>()));
-    return value.is_number() ? toInt32(value.get<double>()) : 0;
 }
 
 /// A store is JSON, which has no place for raw bytes.
@@ -35,7 +29,7 @@ bool StorageManagerCookies::saveInt(int value, std::string_view fileName) {
 
 int StorageManagerCookies::loadInt(int fallback, std::string_view fileName) const {
     const Json& value = read(fileName);
-    return value.is_null() ? fallback : integerOf(value);
+    return value.is_null() ? fallback : loose::integer(value);
 }
 
 bool StorageManagerCookies::saveArr(const std::vector<int>& values, std::string_view fileName) {
@@ -46,7 +40,7 @@ void StorageManagerCookies::loadArr(std::vector<int>& target, std::string_view f
     const Json& values = read(fileName);
     if (!values.is_array() || values.empty()) return;
     target.clear();
-    for (const Json& value : values) target.push_back(integerOf(value));
+    for (const Json& value : values) target.push_back(loose::integer(value));
 }
 
 std::optional<File> StorageManagerCookies::saveBmd(const Image& picture,

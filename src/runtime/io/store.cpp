@@ -3,6 +3,7 @@
 #include "runtime/core/dispatch.h"
 #include "runtime/core/strings.h"
 #include "runtime/io/json.h"
+#include "runtime/io/loose_json.h"
 
 namespace qf {
 
@@ -23,9 +24,7 @@ bool Store::has(std::string_view key) const {
 }
 
 bool Store::flag(std::string_view key) const {
-    const Json& stored = value(key);
-    if (stored.is_string()) return !stored.get_ref<const std::string&>().empty();
-    return !stored.is_null() && stored != false && stored != 0;
+    return loose::truthy(value(key));
 }
 
 int Store::integer(std::string_view key) const {
@@ -39,9 +38,7 @@ std::optional<std::string> Store::text(std::string_view key) const {
 }
 
 const Json& Store::value(std::string_view key) const {
-    static const Json kNull;
-    const auto found = values_->find(key);
-    return found == values_->end() ? kNull : *found;
+    return loose::field(*values_, key);
 }
 
 void Store::setFlag(std::string_view key, bool flag) {

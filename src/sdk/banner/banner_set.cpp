@@ -1,6 +1,7 @@
 #include "sdk/banner/banner_set.h"
 
-#include "sdk/loose_json.h"
+#include "runtime/io/loose_json.h"
+#include "sdk/counted_games.h"
 
 namespace qf {
 
@@ -14,7 +15,7 @@ std::string BannerGame::campaignNumber() const {
 
 BannerSet readBannerSet(const Json& set) {
     BannerSet games;
-    for (const Json& game : loose::countedGames(set)) {
+    for (const Json& game : countedGames(set)) {
         const auto text = [&](std::string_view name) {
             return loose::text(loose::field(game, name));
         };

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "runtime/core/strings.h"
+#include "runtime/io/loose_json.h"
 #include "runtime/text/text_field.h"
-#include "sdk/loose_json.h"
 
 namespace qf {
 namespace {

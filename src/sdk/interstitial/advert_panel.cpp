@@ -1,8 +1,8 @@
 #include "sdk/interstitial/advert_panel.h"
 
 #include "runtime/core/strings.h"
+#include "runtime/io/loose_json.h"
 #include "sdk/interstitial/additional_elements.h"
-#include "sdk/loose_json.h"
 #include "sdk/panel_geometry.h"
 
 namespace qf {

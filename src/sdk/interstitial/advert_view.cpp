@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "localization/sdk_texts.h"
-#include "sdk/loose_json.h"
+#include "runtime/io/loose_json.h"
 #include "sdk/panel_geometry.h"
 #include "sdk/sdk_events.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "runtime/core/application.h"
-#include "sdk/loose_json.h"
+#include "runtime/io/loose_json.h"
 #include "sdk/sdk_log.h"
 
 namespace qf {

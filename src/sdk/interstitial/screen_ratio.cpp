@@ -4,7 +4,7 @@
 #include <ranges>
 
 #include "runtime/core/strings.h"
-#include "sdk/loose_json.h"
+#include "runtime/io/loose_json.h"
 #include "sdk/panel_geometry.h"
 
 namespace qf {

@@ -3,8 +3,9 @@
 #include <set>
 
 #include "runtime/core/strings.h"
+#include "runtime/io/loose_json.h"
 #include "runtime/time/scheduler.h"
-#include "sdk/loose_json.h"
+#include "sdk/counted_games.h"
 
 namespace qf {
 namespace {
@@ -31,7 +32,7 @@ GameCatalog::GameCatalog(const std::string& gameKey, Callback onChange)
 void GameCatalog::merge(const Json& list) {
     std::vector<std::string> keys;
     bool changed = false;
-    for (const Json& row : loose::countedGames(list)) {
+    for (const Json& row : countedGames(list)) {
         GameInfo game = GameInfo::obj2GameInfo(row);
         keys.push_back(game.key());
         changed = mergeGame(std::move(game)) || changed;

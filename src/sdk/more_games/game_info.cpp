@@ -1,6 +1,6 @@
 #include "sdk/more_games/game_info.h"
 
-#include "sdk/loose_json.h"
+#include "runtime/io/loose_json.h"
 
 namespace qf {
 

@@ -1,7 +1,7 @@
 #include "sdk/server/reports.h"
 
 #include "runtime/core/application.h"
-#include "sdk/loose_json.h"
+#include "runtime/io/loose_json.h"
 #include "sdk/sdk_events.h"
 #include "sdk/sdk_log.h"
 #include "sdk/server/path.h"

@@ -1,7 +1,8 @@
 #include "sdk/server/server_client.h"
 
 #include "runtime/core/strings.h"
-#include "sdk/loose_json.h"
+#include "runtime/io/loose_json.h"
+#include "sdk/counted_games.h"
 #include "sdk/sdk_log.h"
 #include "sdk/server/device_record.h"
 
@@ -94,7 +95,7 @@ void ServerClient::onAuthAnswer(const std::string& text) {
     const Json& moreApps = required(answer, "moreapps");
     moreGames_.newGamesListFromServer(moreApps);
     interstitial_.newGamesListFromServer(field(answer, "interstitials"));
-    moreGames_.moreGamesEnable = !loose::countedGames(moreApps).empty();
+    moreGames_.moreGamesEnable = !countedGames(moreApps).empty();
     if (moreGames_.moreGamesEnable) {
         noteListedGames(moreApps);
     } else {

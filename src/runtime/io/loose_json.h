@@ -5,7 +5,7 @@
 #include "runtime/display/effects.h"
 #include "runtime/io/json.h"
 
-/// Reading the server's JSON, in which a number may come as a text and any field may be missing.
+/// Reading JSON from outside, in which a number may come as a text and any field may be missing.
 namespace qf::loose {
 
 /// Null when the value is no object or lacks the field.
@@ -13,9 +13,6 @@ const Json& field(const Json& object, std::string_view name);
 
 /// Empty for anything but a list.
 std::span<const Json> entries(const Json& list);
-
-/// The first `total` entries of a set's `games`, or as many as there are.
-std::span<const Json> countedGames(const Json& set);
 
 /// False for null, false, 0 and the empty text.
 bool truthy(const Json& value);

@@ -1,6 +1,5 @@
-#include "sdk/loose_json.h"
+#include "runtime/io/loose_json.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "runtime/core/strings.h"
@@ -16,12 +15,6 @@ const Json& field(const Json& object, std::string_view name) {
 std::span<const Json> entries(const Json& list) {
     if (!list.is_array()) return {};
     return list.get_ref<const Json::array_t&>();
-}
-
-std::span<const Json> countedGames(const Json& set) {
-    const std::span<const Json> games = entries(field(set, "games"));
-    const double total = number(field(set, "total"));
-    return games.first(static_cast<std::size_t>(std::clamp<double>(total, 0, games.size())));
 }
 
 bool truthy(const Json& value) {
