@@ -44,7 +44,7 @@ std::optional<SavedCharacter> SlotStore::read() const {
     SavedCharacter character{*parts, *transforms, {}};
     for (const ColourTarget& target : wardrobeOf(figure_).colourTargets) {
         if (store.flag(key(target.flagKey))) {
-            character.colours[target.category] = store.integer(key(target.numberKey)) & 0xffffff;
+            character.colours[target.category] = toRgb(store.integer(key(target.numberKey)));
         }
     }
     return character;

@@ -17,7 +17,7 @@ std::optional<std::string_view> after(std::string_view text, std::string_view ma
 TextFormat readFormat(std::string_view text) {
     TextFormat format{.underline = after(text, "underline=").value_or("").starts_with('1')};
     if (const auto color = after(text, "color=")) {
-        format.color = toInt32(textToNumber(color->substr(0, 8))) & 0xffffff;
+        format.color = toRgb(textToNumber(color->substr(0, 8)));
     }
     const std::string_view size = after(text, "textSize=").value_or("");
     if (const auto digits = size.substr(0, size.find_first_not_of("0123456789."));

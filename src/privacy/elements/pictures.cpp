@@ -79,7 +79,7 @@ void VorDrawing::setDefPic(std::string_view name) {
 void VorDrawing::setColor(std::string_view color) {
     const std::string number =
         color.starts_with('#') ? "0x" + std::string(color.substr(1)) : std::string(color);
-    setColorHex(*this, static_cast<Rgb>(toInt32(textToNumber(number))));
+    setColorHex(*this, toRgb(textToNumber(number)));
 }
 
 double VorDrawing::width() const {

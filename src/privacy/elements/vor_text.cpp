@@ -1,21 +1,13 @@
 #include "privacy/elements/vor_text.h"
 
 #include "privacy/elements/vor_button.h"
+#include "runtime/core/strings.h"
 #include "runtime/display/shape.h"
 
 namespace qf {
 namespace {
 
 constexpr Rect kDefaultBox{0, 0, 100, 100};
-
-Rgb colorOf(const Value& value) {
-    return value.integer() & 0xffffff;
-}
-
-TextAlign alignOf(std::string_view name) {
-    if (name == "center") return TextAlign::Center;
-    return name == "right" ? TextAlign::Right : TextAlign::Left;
-}
 
 }  // namespace
 
@@ -29,13 +21,14 @@ VorText::VorText()
     exposeTextSetter("text", [this](const std::string& text) { setText(text); });
     exposeTextSetter("font", [this](const std::string& font) { restyle({.font = font}); });
     exposeTextSetter("align",
-                     [this](const std::string& name) { restyle({.align = alignOf(name)}); });
+                     [this](const std::string& name) { restyle({.align = textAlignNamed(name)}); });
     expose("textSize", {[this] { return base_.size.value_or(0); },
                         [this](const Value& size) { restyle({.size = size.integer()}); }});
     expose("color", {[this] { return base_.color ? Value(std::to_string(*base_.color)) : nullptr; },
                      [this](const Value& color) { setColor(color.text()); }});
-    expose("textColor", {[this] { return static_cast<int>(*tf_.format().color); },
-                         [this](const Value& color) { tf_.setFormat({.color = colorOf(color)}); }});
+    expose("textColor",
+           {[this] { return static_cast<int>(*tf_.format().color); },
+            [this](const Value& color) { tf_.setFormat({.color = toRgb(color.number())}); }});
 }
 
 void VorText::setText(std::string_view text) {
@@ -54,7 +47,7 @@ void VorText::restyle(const TextFormat& changes) {
 }
 
 void VorText::setColor(std::string_view color) {
-    restyle({.color = colorOf(std::string(color))});
+    restyle({.color = toRgb(textToNumber(color))});
 }
 
 void VorText::setWidth(double width) {

@@ -1,29 +1,11 @@
 #include "privacy/script/properties.h"
 
-#include <array>
-
 #include "runtime/core/strings.h"
+#include "runtime/display/display_numbers.h"
 #include "runtime/display/movie_clip.h"
 
 namespace qf::script {
 namespace {
-
-struct DisplayNumber {
-    std::string_view name;
-    double (DisplayObject::*get)() const;
-    void (DisplayObject::*set)(double);
-};
-
-constexpr std::array kDisplayNumbers{
-    DisplayNumber{"x", &DisplayObject::x, &DisplayObject::setX},
-    DisplayNumber{"y", &DisplayObject::y, &DisplayObject::setY},
-    DisplayNumber{"scaleX", &DisplayObject::scaleX, &DisplayObject::setScaleX},
-    DisplayNumber{"scaleY", &DisplayObject::scaleY, &DisplayObject::setScaleY},
-    DisplayNumber{"rotation", &DisplayObject::rotation, &DisplayObject::setRotation},
-    DisplayNumber{"alpha", &DisplayObject::alpha, &DisplayObject::setAlpha},
-    DisplayNumber{"width", &DisplayObject::width, &DisplayObject::setWidth},
-    DisplayNumber{"height", &DisplayObject::height, &DisplayObject::setHeight},
-};
 
 Property propertyOf(DisplayObject& object, std::string_view name) {
     for (const DisplayNumber& number : kDisplayNumbers) {

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/core/strings.h"
+
 namespace qf {
+
+Rgb toRgb(double number) {
+    return static_cast<Rgb>(toInt32(number)) & 0xffffff;
+}
 
 ColorTransform ColorTransform::solid(Rgb color) {
     const auto channel = [&](int shift) { return static_cast<double>(color >> shift & 255); };

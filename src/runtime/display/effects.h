@@ -8,6 +8,9 @@ namespace qf {
 /// A colour as 0xRRGGBB.
 using Rgb = std::uint32_t;
 
+/// The colour that a number from outside stands for: the low 24 bits of its whole part.
+Rgb toRgb(double number);
+
 /// Each channel becomes channel × multiplier + offset. Opacity is the object's alpha.
 struct ColorTransform {
     double redMultiplier = 1;

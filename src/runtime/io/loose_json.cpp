@@ -33,7 +33,7 @@ int integer(const Json& value) {
 }
 
 Rgb color(const Json& value, Rgb fallback) {
-    return static_cast<Rgb>(toInt32(number(value, fallback))) & 0xffffff;
+    return toRgb(number(value, fallback));
 }
 
 std::string text(const Json& value, std::string_view fallback) {

@@ -12,6 +12,11 @@ constexpr double kLongestSide = 1e6;
 
 }  // namespace
 
+TextAlign textAlignNamed(std::string_view name) {
+    if (name == "center") return TextAlign::Center;
+    return name == "right" ? TextAlign::Right : TextAlign::Left;
+}
+
 TextFormat TextFormat::with(const TextFormat& changes) const {
     const auto pick = [&](auto attribute) {
         return changes.*attribute ? changes.*attribute : this->*attribute;

@@ -8,6 +8,9 @@ class TextLayout;
 
 enum class TextAlign { Left, Center, Right };
 
+/// Any name but "center" and "right" means left.
+TextAlign textAlignNamed(std::string_view name);
+
 /// How a text looks. Applying a format leaves the attributes that it does not set as they were.
 struct TextFormat {
     /// A family name. "_sans" and names that the system lacks give the game's font.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/core/strings.h"
+#include "runtime/display/display_numbers.h"
 #include "runtime/io/loose_json.h"
 #include "runtime/text/text_field.h"
 
@@ -11,35 +12,14 @@ namespace {
 
 using loose::field;
 
-struct NumberProperty {
-    std::string_view name;
-    void (DisplayObject::*set)(double);
-};
-
-constexpr std::array kNumberProperties{
-    NumberProperty{"x", &DisplayObject::setX},
-    NumberProperty{"y", &DisplayObject::setY},
-    NumberProperty{"width", &DisplayObject::setWidth},
-    NumberProperty{"height", &DisplayObject::setHeight},
-    NumberProperty{"scaleX", &DisplayObject::setScaleX},
-    NumberProperty{"scaleY", &DisplayObject::setScaleY},
-    NumberProperty{"rotation", &DisplayObject::setRotation},
-    NumberProperty{"alpha", &DisplayObject::setAlpha},
-};
-
 void copyProperties(const Json& entry, DisplayObject& object) {
-    for (const auto& [name, set] : kNumberProperties) {
+    for (const auto& [name, get, set] : kDisplayNumbers) {
         const double value = loose::number(field(entry, name), NAN);
         if (!std::isnan(value)) (object.*set)(value);
     }
     if (const Json& visible = field(entry, "visible"); !visible.is_null()) {
         object.setVisible(loose::truthy(visible));
     }
-}
-
-TextAlign alignOf(const Json& align) {
-    if (align == "center") return TextAlign::Center;
-    return align == "right" ? TextAlign::Right : TextAlign::Left;
 }
 
 TextFormat formatOf(const Json& entry) {
@@ -53,7 +33,7 @@ TextFormat formatOf(const Json& entry) {
             given("bold", loose::truthy),
             given("italic", loose::truthy),
             given("underline", loose::truthy),
-            given("align", alignOf)};
+            given("align", [](const Json& align) { return textAlignNamed(loose::text(align)); })};
 }
 
 Filter filterOf(const Json& entry, const Filter& defaults) {
