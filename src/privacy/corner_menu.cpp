@@ -103,7 +103,7 @@ void BtnConfigMc::place(int corner) {
     const Point now = btnConfig_.localToGlobal({});
     const Point inside = globalToLocal({keptInside(now.x, gear_.width(), kStageWidth),
                                         keptInside(now.y, gear_.height(), kStageHeight)});
-    btnConfig_.setPosition(inside.x, inside.y);
+    btnConfig_.setPosition(inside);
 }
 
 void BtnConfigMc::watch() {

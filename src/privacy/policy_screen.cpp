@@ -45,7 +45,7 @@ McPolicy::McPolicy() {
 void McPolicy::show() {
     stage().addEventListener(MouseEvent::MOUSE_UP, {this, &McPolicy::release});
     stage().addChild(shared_from_this());
-    setPosition(kStageRect.centre().x, kStageRect.centre().y);
+    setPosition(kStageRect.centre());
 }
 
 void McPolicy::hide() {

@@ -44,7 +44,7 @@ void BalloonFlight::addBand(std::string_view layer, double distance) {
 void BalloonFlight::seek(double progress) {
     for (const Band& band : bands_) band.tiles->setX(-band.distance * progress);
     const Point position = balloonAt(progress);
-    balloon_->setPosition(position.x, position.y);
+    balloon_->setPosition(position);
     for (const Star& star : stars_) {
         // A star drifts towards the basket, and once caught hops up and fades.
         const Point meeting = balloonAt(star.metAt);

@@ -20,7 +20,7 @@ constexpr double kBoundsDelayMs = 50;
 
 CategoryPanel::CategoryPanel(MainClip& main, const EditorPage& page)
     : MovieClip(static_cast<int>(page.tabs.size()) + 1) {
-    setPosition(kPosition.x, kPosition.y);
+    setPosition(kPosition);
     add<Shape>("", ui::plate(kCard, ui::kCream, kCardRadius));
     add<TabBar>("wp", main, page, kCard.width - 2 * kTabInset)
         .setPosition(kCard.x + kTabInset, kCard.y);

@@ -26,7 +26,7 @@ std::shared_ptr<Shape> centredShape(const Category& category, Drawing drawing) {
 std::shared_ptr<Sprite> innerClip(const Wardrobe& wardrobe, int number, Drawing drawing) {
     const Category& category = wardrobe.category(number);
     auto inner = std::make_shared<Sprite>();
-    inner->setPosition(category.centre.x, category.centre.y);
+    inner->setPosition(category.centre);
     Shape& shape = inner->adopt("", centredShape(category, std::move(drawing)));
     if (wardrobe.isRecolourable(number) || number == kHair2) {
         shape.setColorLayer(inner->add<Sprite>("c1"));
@@ -68,7 +68,7 @@ std::shared_ptr<MovieClip> partClip(const Wardrobe& wardrobe, std::string_view n
 std::shared_ptr<MovieClip> lensClip(const Wardrobe& wardrobe) {
     const Category& lens = wardrobe.category(wardrobe.lens);
     auto clip = clipOfFrames(lens.items + 2);
-    clip->setPosition(lens.centre.x, lens.centre.y);
+    clip->setPosition(lens.centre);
     clip->placeOnEach(1, clip->totalFrames(), "", [&wardrobe, &lens](int frame) {
         return centredShape(lens, drawingOf(wardrobe, lens.number, frame - 1, "main"));
     });
@@ -125,7 +125,7 @@ FigureClip::FigureClip(Figure figure, std::function<int()> earFrame)
         } else {
             clip = partClip(wardrobe_, layer.clip, layer.category);
         }
-        adopt(layer.clip, clip).setPosition(wardrobe_.headCentre.x, wardrobe_.headCentre.y);
+        adopt(layer.clip, clip).setPosition(wardrobe_.headCentre);
     }
     show(kNewCharacter);
 }
@@ -167,7 +167,7 @@ void FigureClip::tint(int category, const ColorTransform& transform) {
 void FigureClip::sendHairHome() {
     for (const std::string_view name : {"p1", "p1n", "p2"}) {
         Sprite& hair = child(name);
-        hair.setPosition(wardrobe_.headCentre.x, wardrobe_.headCentre.y);
+        hair.setPosition(wardrobe_.headCentre);
         hair.setScale(1);
         hair.setRotation(0);
     }

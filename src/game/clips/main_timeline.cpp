@@ -71,7 +71,7 @@ void layOutScene(MainClip& main, Figure figure) {
     const FigureScreens& screens = screensOf(figure);
     main.place(screens.facePage, screens.result, "save_mc", [&main, &screens, figure] {
         auto scene = std::make_shared<Sprite>();
-        scene->setPosition(screens.origin.x, screens.origin.y);
+        scene->setPosition(screens.origin);
         scene->add<BackdropClip>("p14").setPosition(-screens.origin.x, -screens.origin.y);
         auto& person =
             scene->add<FigureClip>("person_mc", figure, [&main] { return main.ear_frame; });

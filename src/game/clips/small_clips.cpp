@@ -39,7 +39,7 @@ InputBlockerClip::InputBlockerClip(MainClip& main) : MovieClip(12) {
     constexpr int kLast = 11;
     place(kFirst, kLast, "badge", [] {
         auto badge = std::make_shared<Sprite>();
-        badge->setPosition(kStageRect.centre().x, kStageRect.centre().y);
+        badge->setPosition(kStageRect.centre());
         badge->setRestingScale(Point{1, 1});
         badge->add<Shape>("", ui::plate({-100, -100, 200, 200}, ui::kMint, 100, 5));
         badge->addChild(ui::icon("check", {0, 0}, 140));

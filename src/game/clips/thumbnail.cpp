@@ -114,7 +114,7 @@ Thumbnail::Thumbnail(Figure figure, int category, int item, const Rect& tile) {
     const Rect area{-tile.width / 2, -tile.height / 2, tile.width, tile.height};
     const Rgb paper = figure == Figure::Girl ? kPaleLilac : kPaleSky;
 
-    setPosition(tile.centre().x, tile.centre().y);
+    setPosition(tile.centre());
     setMask({area, kCornerRadius});
     add<Fill>("", area, look.setting == Setting::Skin ? kSkin : paper, 1);
     decorateLater([=, this, &wardrobe, &look] {

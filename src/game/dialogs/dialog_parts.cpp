@@ -11,7 +11,7 @@ std::shared_ptr<Sprite> medal(std::string_view iconName, Point centre, double di
         ui::svgRect(disc.grown(-2), radius, ui::inked(fill, 3.5)) +
         ui::svgRect(disc.grown(-0.1 * diameter), radius, ui::flat(ui::kWhite, 0.6));
     auto made = std::make_shared<Sprite>();
-    made->setPosition(centre.x, centre.y);
+    made->setPosition(centre);
     made->add<Shape>("", Drawing::markup(disc, elements));
     made->addChild(ui::icon(iconName, {}, 0.62 * diameter));
     return made;

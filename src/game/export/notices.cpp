@@ -18,13 +18,13 @@ constexpr double kFadeFrames = 9;
 
 McLoading::McLoading() {
     setName("McLoading");
-    setPosition(kStageRect.centre().x, kStageRect.centre().y);
+    setPosition(kStageRect.centre());
     addChild(medal("camera", {}, 200, ui::kSky));
     makeModal(*this);
 }
 
 Notice::Notice(std::string_view iconName, Mood mood) : MovieClip(kNoticeFrames) {
-    setPosition(kStageRect.centre().x, kStageRect.centre().y);
+    setPosition(kStageRect.centre());
     setMouseEnabled(false);
     setMouseChildren(false);
 

@@ -71,6 +71,7 @@ public:
     void setAlpha(double alpha) { setNumber(alpha_, alpha); }
     virtual void setVisible(bool visible);
     void setPosition(double x, double y);
+    void setPosition(Point position) { setPosition(position.x, position.y); }
     void setScale(double scale);
 
     /// The extent in the parent's units. Setting it scales the object, unless that is empty.

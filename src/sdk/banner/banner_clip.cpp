@@ -50,7 +50,7 @@ TextField& addTitle(Sprite& banner) {
 
 Sprite& addIconHolder(Sprite& banner) {
     auto& holder = banner.add<Sprite>("icoCont");
-    holder.setPosition(kIconCorner.x, kIconCorner.y);
+    holder.setPosition(kIconCorner);
     holder.setMask({{0, 0, kIconSide, kIconSide}, 24});
     holder.add<Fill>("", Rect{0, 0, kIconSide, kIconSide}, ui::kLilac, 1.0);
     holder.addChild(ui::icon("gift", {kIconSide / 2, kIconSide / 2}, 92));
