@@ -24,9 +24,9 @@ void Preloader::start() {
     auto& content = main_.child<MovieClip>("bar_content");
     content.child<DisplayObject>("loadbar.bar").setScaleX(0);
     auto& texts = LocalizationGAMETITLE::instance();
-    texts.locText(content.child<TextField>("loading"), texts.IDS_TR_LOADING, 1, true,
-                  texts.CASE_UP);
-    texts.locText(content.child<TextField>("wait"), texts.IDS_TR_PLEASE_WAIT, 1);
+    texts.locText(content.child<TextField>("loading"), LocalizationGAMETITLE::IDS_TR_LOADING, 1,
+                  true, Localization::CASE_UP);
+    texts.locText(content.child<TextField>("wait"), LocalizationGAMETITLE::IDS_TR_PLEASE_WAIT, 1);
     content.gotoAndStop(2);
 }
 

@@ -11,7 +11,7 @@ namespace {
 /// SVG Tiny cannot nest documents, so the mascot goes in without its root element.
 std::string mascotOf(const SampleGame& game) {
     const std::string svg = readSample("mascots/" + game.slug + ".svg");
-    const size_t start = svg.find('>') + 1;
+    const std::size_t start = svg.find('>') + 1;
     return svg.substr(start, svg.rfind("</svg>") - start);
 }
 
@@ -34,7 +34,7 @@ std::string readSample(const std::string& name) {
 
 std::string fillSample(const std::string& name, const SampleGame& game) {
     auto values = game.look;
-    const size_t space = game.title.find(' ');
+    const std::size_t space = game.title.find(' ');
     values.insert({{"title", game.title},
                    {"title_start", game.title.substr(0, space)},
                    {"title_rest", game.title.substr(space + 1)},
@@ -44,7 +44,8 @@ std::string fillSample(const std::string& name, const SampleGame& game) {
     std::string text = readSample(name);
     for (const auto& [key, value] : values) {
         const std::string mark = "{{" + key + "}}";
-        for (size_t at = 0; (at = text.find(mark, at)) != std::string::npos; at += value.size()) {
+        for (std::size_t at = 0; (at = text.find(mark, at)) != std::string::npos;
+             at += value.size()) {
             text.replace(at, mark.size(), value);
         }
     }

@@ -11,7 +11,7 @@ namespace {
 /// The sample server keeps no records, so every device has the same id.
 constexpr int kMasterId = 1;
 constexpr int kBannerDesign = 2;
-constexpr size_t kGamesPerBanner = 3;
+constexpr std::size_t kGamesPerBanner = 3;
 /// The stage's shape on the interstitial's scale, where a 4:3 screen is 100.
 constexpr int kStageRatio = 125;
 
@@ -117,9 +117,9 @@ Json SdkRoutes::moreGames(const std::string& baseUrl) const {
 }
 
 Json SdkRoutes::nextBannerSet(const std::string& baseUrl) {
-    const size_t first = bannerSetsServed_++ * kGamesPerBanner;
+    const std::size_t first = bannerSetsServed_++ * kGamesPerBanner;
     Json tiles = Json::array();
-    for (size_t i = first; i < first + kGamesPerBanner; ++i) {
+    for (std::size_t i = first; i < first + kGamesPerBanner; ++i) {
         const SampleGame& game = games_[i % games_.size()];
         tiles.push_back({{"game_id", game.id},
                          {"icon", iconId(game)},

@@ -25,8 +25,8 @@ private:
     Json nextInterstitial(const std::string& baseUrl);
 
     const std::vector<SampleGame> games_ = loadSampleGames();
-    std::atomic<size_t> bannerSetsServed_ = 0;
-    std::atomic<size_t> interstitialsServed_ = 0;
+    std::atomic<std::size_t> bannerSetsServed_ = 0;
+    std::atomic<std::size_t> interstitialsServed_ = 0;
 };
 
 }  // namespace qf

@@ -7,6 +7,7 @@
 #include "game/main_clip.h"
 #include "runtime/core/components.h"
 #include "runtime/display/stage.h"
+#include "sdk/banner/banner_layout.h"
 #include "sdk/vor_kelt.h"
 
 namespace qf {
@@ -19,15 +20,17 @@ constexpr int kPanelHeight = kPanelWidth * Skin::kDesignHeight / Skin::kDesignWi
 constexpr double kWidthRatio = 1.0 * kPanelWidth / Skin::kDesignWidth;
 constexpr double kHeightRatio = 1.0 * kPanelHeight / Skin::kDesignHeight;
 
-/// The SDK's horizontal banner, designed at 780 by 300, shrunk into the panel's lower part.
+/// The SDK's horizontal banner, shrunk into the panel's lower part.
 BannerPlacement bannerPlacement() {
     const Rect area{206 * kWidthRatio, 300 * kHeightRatio, 386 * kWidthRatio, 148 * kHeightRatio};
-    const double across = area.width / 780;
-    const double down = area.height / 300;
-    return {BannerPlacement::kHorizontal,
+    const BannerPlacement reference = referencePlacement(true);
+    const double across = area.width / reference.area.width;
+    const double down = area.height / reference.area.height;
+    const Rect& inner = reference.container;
+    return {reference.type,
             area,
-            {20 * across, 20 * down, 742 * across, 264 * down},
-            242 * across};
+            {inner.x * across, inner.y * down, inner.width * across, inner.height * down},
+            reference.thumbSize * across};
 }
 
 bool saveDialogHasFocus() {

@@ -1,6 +1,12 @@
 #include "privacy/elements/vor_button.h"
 
 namespace qf {
+namespace {
+
+/// Added to each colour channel under the pointer, and taken from it during a press.
+constexpr double kHighlight = 22;
+
+}  // namespace
 
 VorButton::VorButton() : bg_(add<VorPicture>("bg")), txt_(add<VorText>("txt")) {
     bg_.setDefPic("BmpBtnHoney");
@@ -11,9 +17,9 @@ VorButton::VorButton() : bg_(add<VorPicture>("bg")), txt_(add<VorText>("txt")) {
     txt_.setPosition((bg_.width() - txt_.width()) / 2, (bg_.height() - txt_.height()) / 2);
 
     setButtonMode(true);
-    addEventListener(MouseEvent::MOUSE_OVER, {this, [this] { lighten(22); }});
+    addEventListener(MouseEvent::MOUSE_OVER, {this, [this] { lighten(kHighlight); }});
     addEventListener(MouseEvent::MOUSE_OUT, {this, [this] { lighten(0); }});
-    addEventListener(MouseEvent::MOUSE_DOWN, {this, [this] { lighten(-22); }});
+    addEventListener(MouseEvent::MOUSE_DOWN, {this, [this] { lighten(-kHighlight); }});
     addEventListener(MouseEvent::MOUSE_UP, {this, [this] { lighten(0); }});
 
     exposeObject("bg", bg_);

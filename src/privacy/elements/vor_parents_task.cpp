@@ -24,9 +24,8 @@ VorParentsTask::VorParentsTask()
           mc_.adopt("txt_wrong", ui::label("Not quite. Try this one.", {-260, 218, 520, 36}, 22))) {
     txtWrong_.setFormat({.color = kWrongColor});
     txtWrong_.setVisible(false);
-    for (int k = 0; ui::TextButton * &answer : answers_) {
-        answer = &addNumberKey(mc_, k, {-277.0 + 94 * k, 136, 84, 74});
-        ++k;
+    for (int k = 0; k < std::ssize(answers_); ++k) {
+        answers_[k] = &addNumberKey(mc_, k, {-277.0 + 94 * k, 136, 84, 74});
     }
     listen(mc_, MouseEvent::MOUSE_DOWN, {this, &VorParentsTask::judge});
 

@@ -18,7 +18,7 @@ std::optional<std::string> svgToPicture(std::string_view svg, PictureFormat form
     const bool png = format == PictureFormat::Png;
     const QSize size = renderer.defaultSize();
     // The heap would keep a freed picture's megabytes for each thread that ever drew one.
-    const size_t length = sizeof(QRgb) * size.width() * size.height();
+    const std::size_t length = sizeof(QRgb) * size.width() * size.height();
     void* pages = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (pages == MAP_FAILED) return std::nullopt;
     const auto unmap = qScopeGuard([&] { munmap(pages, length); });

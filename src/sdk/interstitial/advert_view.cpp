@@ -15,6 +15,10 @@ constexpr double kFarBelow = 5000;
 constexpr double kAboveStage = -800;
 /// A fade goes a tenth of the remaining way on each tick, and this much more.
 constexpr double kLeastFadeStep = 0.02;
+/// How close the tint, the rising panel and the leaving panel must come to count as arrived.
+constexpr double kTintSlack = 0.1;
+constexpr double kRiseSlack = 3;
+constexpr double kLeaveSlack = 30;
 
 }  // namespace
 
@@ -63,16 +67,16 @@ void AdvertView::ef() {
 }
 
 void AdvertView::fromBottom() {
-    if (bgAlphaNeed_ - bgAlpha_ > 0.1) {
+    if (bgAlphaNeed_ - bgAlpha_ > kTintSlack) {
         bgAlpha_ += kLeastFadeStep + (bgAlphaNeed_ - bgAlpha_) / 10;
         drawBG();
-    } else if (std::abs(panel_->y()) >= 3) {
+    } else if (std::abs(panel_->y()) >= kRiseSlack) {
         panel_->setY(panel_->y() - panel_->y() / 1.5);
     }
 }
 
 void AdvertView::toBottom() {
-    if (const double way = kAboveStage - panel_->y(); std::abs(way) > 30) {
+    if (const double way = kAboveStage - panel_->y(); std::abs(way) > kLeaveSlack) {
         panel_->setY(panel_->y() + way / 4);
     } else if (bgAlpha_ > 0) {
         bgAlpha_ -= kLeastFadeStep + bgAlpha_ / 10;

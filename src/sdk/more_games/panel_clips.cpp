@@ -15,6 +15,7 @@ constexpr double kSideButtonX = 1168;
 // The rest is in stage units, in which a row is 102.4 high.
 constexpr Rect kRowCard{36, 7, 1108, 92};
 constexpr Rect kIcon{48, 15, 76, 76};
+constexpr double kIconRadius = 16;
 constexpr Rect kInstall{896, 19, 234, 70};
 
 void caption(TextField& field, std::string_view key) {
@@ -49,10 +50,9 @@ Sprite& addCardAndIconHolder(Sprite& row) {
     auto& holder = row.add<Sprite>("ico");
     holder.setPosition(kIcon.x, kIcon.y);
     const Rect square{0, 0, kIcon.width, kIcon.height};
-    holder.setMask({square, 16});
+    holder.setMask({square, kIconRadius});
     holder.add<Fill>("skeleton", square, ui::kSky, 1.0);
-    const std::string rim = ui::svgRect(
-        kIcon, 16, R"(fill="none" stroke-width="3" stroke=")" + svgColor(ui::kInk) + "\"");
+    const std::string rim = ui::svgRect(kIcon, kIconRadius, ui::outlined(3));
     row.add<Shape>("", Drawing::markup(kIcon.grown(2), rim)).setMouseEnabled(false);
     return holder;
 }

@@ -26,6 +26,9 @@ public:
     const std::string& moreGamesAppList() const { return moreGamesAppList_; }
 
 private:
+    static constexpr double kAuthWaitMs = 6000;
+    static constexpr double kListWaitMs = 1500;
+
     void getAuth();
     void getMoreApps();
     void onAuthAnswer(const std::string& text);
@@ -39,8 +42,8 @@ private:
     Banner& banner_;
     MoreGamesApp& moreGames_;
     InterstitialAds& interstitial_;
-    Gate authGate_{6000, Gate::OnceAnswered::Reopens};
-    Gate listGate_{1500, Gate::OnceAnswered::StaysShut};
+    Gate authGate_{kAuthWaitMs, Gate::OnceAnswered::Reopens};
+    Gate listGate_{kListWaitMs, Gate::OnceAnswered::StaysShut};
     std::string moreGamesAppList_;
 };
 
