@@ -15,9 +15,6 @@ inline constexpr Rgb kPink = 0xffc9de;
 inline constexpr Rgb kSky = 0xcfe3ff;
 inline constexpr Rgb kLilac = 0xe2ccf5;
 
-/// Buttons are at least this large on each side.
-inline constexpr double kSmallestButton = 56;
-
 /// The colour that lies `share` of the way from `from` to `to`.
 Rgb mix(Rgb from, Rgb to, double share);
 

@@ -12,22 +12,12 @@ Button::Button(ButtonLooks looks, int totalFrames)
     // The look changes first, so that no handler can keep it from changing.
     constexpr int kFirst = 1000;
     const auto showOn = [this](std::string_view type, Drawing ButtonLooks::*look) {
-        addEventListener(type, {this, [this, look] { show(look); }}, kFirst);
+        addEventListener(type, {this, [this, look] { plate_.setDrawing(looks_.*look); }}, kFirst);
     };
     showOn(MouseEvent::MOUSE_OVER, &ButtonLooks::over);
     showOn(MouseEvent::MOUSE_OUT, &ButtonLooks::up);
     showOn(MouseEvent::MOUSE_DOWN, &ButtonLooks::down);
     showOn(MouseEvent::MOUSE_UP, &ButtonLooks::over);
-}
-
-void Button::setLooks(ButtonLooks looks) {
-    looks_ = std::move(looks);
-    show(shown_);
-}
-
-void Button::show(Drawing ButtonLooks::*look) {
-    shown_ = look;
-    plate_.setDrawing(looks_.*look);
 }
 
 }  // namespace qf

@@ -17,13 +17,8 @@ class Button : public MovieClip {
 public:
     explicit Button(ButtonLooks looks, int totalFrames = 1);
 
-    void setLooks(ButtonLooks looks);
-
 private:
-    void show(Drawing ButtonLooks::*look);
-
     ButtonLooks looks_;
-    Drawing ButtonLooks::*shown_ = &ButtonLooks::up;
     Shape& plate_;
 };
 

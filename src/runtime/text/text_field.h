@@ -55,8 +55,6 @@ public:
     /// What the field shows, without markup.
     const std::string& text() const { return state_.text; }
     void setText(std::string_view text);
-    /// The markup last set; empty for a plain text.
-    const std::string& htmlText() const { return state_.html; }
     /// HTML is always wrapped to the box, and reduced to what `htmlSubset` lets through.
     void setHtmlText(std::string_view html);
     /// CSS for the HTML.
