@@ -8,7 +8,7 @@ namespace {
 using Screens = PlayTest;
 
 TEST_F(Screens, ThePreloaderFillsForFiveSecondsAndWaitsWhileTheGameIsInTheBackground) {
-    launch({"--set", "consent_url=http://127.0.0.1:1/"});
+    launch({"--set", "consent_url=" + kDeadServer});
     drive->start();
     const auto& percentage = drive->get<TextField>("Loader_txt");
     waitUntil([&] { return percentage.text() == "0%"; });
@@ -27,7 +27,7 @@ TEST_F(Screens, ThePreloaderFillsForFiveSecondsAndWaitsWhileTheGameIsInTheBackgr
 }
 
 TEST_F(Screens, TheIntroBringsInTheTitleThenTheChildrenThenTheButtons) {
-    launch({"--set", "consent_url=http://127.0.0.1:1/"});
+    launch({"--set", "consent_url=" + kDeadServer});
     drive->start();
     waitUntil([&] { return game().currentFrame() == kMenu; });
     drive->wait(1100);
@@ -56,7 +56,7 @@ TEST_F(Screens, BothFiguresGoFromTheChoiceToTheirResultAndBack) {
              {{{-287, 248, 1.8}, {-300, 130, 1}, {-32, 130, 1.2}}}},
     };
     // Without the SDK's server no house advert covers the result screens.
-    startAtMenu({"--set", "sdk_url=http://127.0.0.1:1/"});
+    startAtMenu({"--set", "sdk_url=" + kDeadServer});
     drive->tap("play_btn");
     for (const Road& road : roads) {
         const auto expectAt = [&](int step) {
@@ -133,7 +133,7 @@ TEST_F(Screens, WithoutAdsALockedTabStaysLockedAndTheBoysPageBlocksPressesForASe
 }
 
 TEST_F(Screens, APressBeforeAScreensFirstTickDoesNotSpoilItsSetUp) {
-    launch({"--set", "ads=off", "--set", "consent_url=http://127.0.0.1:1/"});
+    launch({"--set", "ads=off", "--set", "consent_url=" + kDeadServer});
     drive->start();
     while (game().currentFrame() != kMenu) drive->step();
     drive->tap("play_btn");

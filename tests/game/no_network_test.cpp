@@ -23,7 +23,7 @@ TEST_F(NoNetwork, DialogsStackAndEachButtonRemovesItsOwn) {
 }
 
 TEST_F(NoNetwork, MoreGamesAndALockedTabSaySoWhileOffline) {
-    launch({"--set", "consent_url=http://127.0.0.1:1/"});
+    launch({"--set", "consent_url=" + kDeadServer});
     drive->setNetwork(false);
     drive->start();
     tapWhenReady("more_btn");

@@ -12,8 +12,7 @@ class Ratings : public ResultTest {
 protected:
     /// The game asks for ratings only where it has ads.
     void startWithAds(const std::string& device = "desktop") {
-        startAtMenu(
-            {"--set", "ads=on", "--set", "sdk_url=http://127.0.0.1:1/", "--device", device});
+        startAtMenu({"--set", "ads=on", "--set", "sdk_url=" + kDeadServer, "--device", device});
     }
 
     void enterEditor() {

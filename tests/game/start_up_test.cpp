@@ -21,7 +21,7 @@ protected:
             if (conduct == Server::Answers) return sample(request);
             return ServerAnswer{200, "<html>Log in: '{{\xff\xfe onStart:; = ]</html>"};
         });
-        const std::string url = conduct == Server::Refuses ? "http://127.0.0.1:1/" : server->url();
+        const std::string url = conduct == Server::Refuses ? kDeadServer : server->url();
         arguments.insert(arguments.end(),
                          {"--set", "consent_url=" + url, "--set", "sdk_url=" + url});
         launch(std::move(arguments));

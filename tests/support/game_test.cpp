@@ -1,21 +1,9 @@
 #include "support/game_test.h"
 
-#include <cstdlib>
-
 #include "runtime/core/strings.h"
 #include "runtime/time/scheduler.h"
 
 namespace qf {
-
-GameTest::GameTest() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quillfen-test-XXXXXX";
-    dataDir = mkdtemp(pattern.data());
-}
-
-GameTest::~GameTest() {
-    drive.reset();
-    std::filesystem::remove_all(dataDir);
-}
 
 void GameTest::launch(std::vector<std::string> arguments) {
     drive.reset();

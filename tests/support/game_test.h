@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "app/driver.h"
+#include "temporary_folder.h"
 
 namespace qf {
+
+/// Nothing listens on port 1, so every request to this address fails at once.
+inline const std::string kDeadServer = "http://127.0.0.1:1/";
 
 /// A test with a data folder of its own, in which it can run the game any number of times.
 class GameTest : public testing::Test {
 protected:
-    GameTest();
-    ~GameTest() override;
-
     /// Ends the run under way, if any, and begins a new one with these options. The stage stays
     /// empty until `drive->start()`, so a test may first change extensions or show its own clips.
     void launch(std::vector<std::string> arguments = {});
@@ -25,7 +26,8 @@ protected:
     /// Whether a line of this run's debug output holds the text.
     bool logged(std::string_view text) const;
 
-    std::filesystem::path dataDir;
+    const TemporaryFolder dataFolder;
+    const std::filesystem::path dataDir = dataFolder.path();
     /// What the next launch takes for its clock, language and screen.
     RuntimeOptions world = repeatableWorld();
     std::vector<std::string> log;

@@ -17,9 +17,9 @@ int tabWith(const EditorPage& page, int category) {
 }  // namespace
 
 void PlayTest::startAtMenu(std::vector<std::string> arguments) {
-    // Nothing listens on port 1, so the default consent script applies at once.
+    // Without a server, the default consent script applies at once.
     arguments.insert(arguments.begin(),
-                     {"--set", "ads=off", "--set", "consent_url=http://127.0.0.1:1/"});
+                     {"--set", "ads=off", "--set", "consent_url=" + kDeadServer});
     launch(std::move(arguments));
     drive->start();
     waitUntil([this] { return game().currentFrame() == kMenu; });

@@ -22,7 +22,7 @@ protected:
 
     /// Without the SDK's server, so that no house advert covers the screen.
     void startQuietly(Figure figure, const std::string& device = "desktop") {
-        startInEditor(figure, {"--device", device, "--set", "sdk_url=http://127.0.0.1:1/"});
+        startInEditor(figure, {"--device", device, "--set", "sdk_url=" + kDeadServer});
     }
 };
 

@@ -18,8 +18,8 @@ protected:
     std::unique_ptr<DriveProcess> beginSave(int index, int backdrop) {
         const bool girl = index < kSlotCount;
         auto game = std::make_unique<DriveProcess>(std::vector<std::string>{
-            "--data-dir", dataDir, "--set", "ads=off", "--set", "consent_url=http://127.0.0.1:1/",
-            "--set", "sdk_url=http://127.0.0.1:1/"});
+            "--data-dir", dataDir, "--set", "ads=off", "--set", "consent_url=" + kDeadServer,
+            "--set", "sdk_url=" + kDeadServer});
         game->run(std::string("wait 10000\ntap play_btn\ntap char") + (girl ? "1" : "2"));
         game->run("wait 1200");
         for (int shown = 1; shown < backdrop; ++shown) game->run("tap wall_btn");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/driver.h"
+#include "temporary_folder.h"
 
 namespace qf {
 
@@ -8,9 +9,6 @@ namespace qf {
 class Sandbox {
 public:
     Sandbox();
-    Sandbox(const Sandbox&) = delete;
-    Sandbox& operator=(const Sandbox&) = delete;
-    ~Sandbox();
 
     /// The run under way. It lasts until another is launched.
     Driver& drive() { return *drive_; }
@@ -23,7 +21,7 @@ public:
     RuntimeOptions world = repeatableWorld();
 
 private:
-    std::filesystem::path dataDir_;
+    TemporaryFolder dataDir_;
     std::unique_ptr<Driver> drive_;
 };
 
