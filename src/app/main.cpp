@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "app/audio_output.h"
+#include "app/failures.h"
 #include "app/game.h"
 #include "app/window.h"
 

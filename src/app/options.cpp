@@ -1,7 +1,5 @@
 #include "app/options.h"
 
-#include <cstdlib>
-#include <iostream>
 #include <stdexcept>
 
 #include <QStandardPaths>
@@ -20,14 +18,6 @@ DeviceKind deviceNamed(const std::string& name) {
 
 std::filesystem::path standardFolder(QStandardPaths::StandardLocation location) {
     return QStandardPaths::writableLocation(location).toStdString();
-}
-
-template <bool kVerbose>
-void takeQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (kVerbose) std::cerr << "[Qt] " + message.toStdString() + "\n";
-    if (type != QtFatalMsg) return;
-    std::cerr << "quillfen: " << message.section('\n', 0, 0).toStdString() << '\n';
-    std::_Exit(1);
 }
 
 }  // namespace
@@ -80,19 +70,6 @@ std::string_view optionsHelp() {
   --verbose         write the debug output to standard error
   --help            show this text
 )";
-}
-
-void routeQtMessages(const Options& options) {
-    qInstallMessageHandler(options.verbose ? takeQtMessage<true> : takeQtMessage<false>);
-}
-
-int runReportingFailure(const std::function<int()>& program) {
-    try {
-        return program();
-    } catch (const std::exception& failure) {
-        std::cerr << "quillfen: " << failure.what() << '\n';
-        return 1;
-    }
 }
 
 }  // namespace qf

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/failures.h"
 #include "commands.h"
 
 namespace qf {

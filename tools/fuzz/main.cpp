@@ -2,6 +2,7 @@
 #include <iostream>
 #include <map>
 
+#include "app/failures.h"
 #include "mutator.h"
 #include "runtime/core/strings.h"
 #include "runtime/io/files.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/failures.h"
 #include "monkey.h"
 #include "runtime/core/strings.h"
 

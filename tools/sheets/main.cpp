@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/driver.h"
+#include "app/failures.h"
 #include "runtime/core/strings.h"
 #include "wardrobe_sheets.h"
 
