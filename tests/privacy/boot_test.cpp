@@ -199,6 +199,10 @@ TEST_F(Boot, RegionAgeAndChoiceDecideThePredicatesAndTheTrackingId) {
     consent.setPublisherConsent("1111111111111");
     consent.setPublisherLegitimateInterest("0001x0");
     EXPECT_EQ(predicates(), "1010");
+    consent.setAdvertSpecialFeatures("01");
+    EXPECT_TRUE(consent.publisherConsent().all());
+    EXPECT_EQ(consent.publisherLegitimateInterest(), 1 << 3);
+    EXPECT_EQ(consent.advertSpecialFeatures(), 1 << 1);
 
     launchShell({"--device", "android"});
     findComponent<SampleAdvertisingId>()->limitAdTracking = true;

@@ -3,6 +3,7 @@
 #include "runtime/core/strings.h"
 #include "runtime/io/store.h"
 #include "runtime/time/scheduler.h"
+#include "sdk/sdk_log.h"
 #include "sdk/sdk_test.h"
 
 namespace qf {
@@ -104,6 +105,8 @@ TEST_F(SdkTest, NothingHappensBeforeTheStartAndTheStartHappensOnce) {
     drive->wait(500);
     EXPECT_THAT(server.requests(), IsEmpty());
     EXPECT_EQ(VorKelt::storageInstalledGames(), nullptr);
+    EXPECT_EQ(VorKelt::STAGE(), root);
+    EXPECT_EQ(SdkLog::testEventText(), "scanInstalledGames appKeys : a,b");
 
     startSdk();
     drive->wait(7000);
