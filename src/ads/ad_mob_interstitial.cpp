@@ -28,8 +28,9 @@ void AdMobAsV3::loadInterstitialAd() {
     if (!isSupported()) return;
     if (!showAds_) return adLog("show ads false");
     if (!supports(AdFormat::Interstitial)) return fail("Interstitials Ad not supported");
-    if (interstialShowedUp_ >= kInterstialShowedUpMax)
+    if (interstialShowedUp_ >= kInterstialShowedUpMax) {
         return fail("reached Maximum Interstitial Limit");
+    }
     if (!interstitial_) return;
     if (interstitial_->isLoaded()) {
         adLog("pending interstitial ready!");

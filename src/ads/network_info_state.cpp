@@ -19,8 +19,9 @@ void watchLog(const std::string& message) {
 }  // namespace
 
 NetworkInfoState::NetworkInfoState(AdMobAsV3& admob) : admob_(admob) {
-    if (auto* network = findComponent<NetworkInfo>())
+    if (auto* network = findComponent<NetworkInfo>()) {
         network->watch({this, &NetworkInfoState::onChange});
+    }
 }
 
 void NetworkInfoState::onChange() {

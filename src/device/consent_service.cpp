@@ -53,10 +53,12 @@ void SampleConsentService::dismissForm(bool accepted) {
     defaults.setText("IABTCF_gdprApplies", "1");
     defaults.setText(kConsentString, accepted ? "sample-accepted" : "sample-refused");
     for (const char* key : {"IABTCF_PurposeConsents", "IABTCF_PurposeLegitimateInterests",
-                            "IABTCF_PublisherConsent", "IABTCF_PublisherLegitimateInterests"})
+                            "IABTCF_PublisherConsent", "IABTCF_PublisherLegitimateInterests"}) {
         defaults.setText(key, std::string(10, flag));
-    for (const char* key : {"IABTCF_VendorConsents", "IABTCF_VendorLegitimateInterests"})
+    }
+    for (const char* key : {"IABTCF_VendorConsents", "IABTCF_VendorLegitimateInterests"}) {
         defaults.setText(key, std::string(1, flag));
+    }
     // The form does not ask for the special features, such as the precise location.
     defaults.setText("IABTCF_SpecialFeaturesOptIns", "00");
     dispatchEvent(FORM_DISMISSED);

@@ -19,8 +19,9 @@ public:
     /// The class-wide dispatcher, which can be listened to before `init`.
     static EventDispatcher& events() {
         const std::string name = std::string(T::kComponentName) + ".events";
-        if (!components().find(name))
+        if (!components().find(name)) {
             components().provide(name, std::make_shared<EventDispatcher>());
+        }
         return *findComponent<EventDispatcher>(name);
     }
 

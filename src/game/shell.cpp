@@ -55,14 +55,16 @@ bool Shell::isPaused() const {
 void Shell::awaitAd(std::string_view closed, const Listener& listener) {
     main_.sounds.activateSound(false);
     main_.preloaderActive = true;
-    for (const auto type : {closed, AdMobAsV3::FAILED_LOAD})
+    for (const auto type : {closed, AdMobAsV3::FAILED_LOAD}) {
         adMob_->addEventListener(type, listener);
+    }
 }
 
 void Shell::endAdWait(std::string_view closed, const Listener& listener) {
     main_.preloaderActive = false;
-    for (const auto type : {closed, AdMobAsV3::FAILED_LOAD})
+    for (const auto type : {closed, AdMobAsV3::FAILED_LOAD}) {
         adMob_->removeEventListener(type, listener);
+    }
     main_.sounds.activateSound(true);
 }
 
@@ -108,8 +110,9 @@ void Shell::vorMoreAppsDismissed() {
 
 void Shell::vorkeltOnActivate() {
     application().removeEventListener(Application::ACTIVATE, {this, &Shell::vorkeltOnActivate});
-    if (std::exchange(VorKeltOutClick_, false) && !leaveui_->resumeOn())
+    if (std::exchange(VorKeltOutClick_, false) && !leaveui_->resumeOn()) {
         main_.sounds.activateSound(true);
+    }
 }
 
 void Shell::showLoadingBar(bool shown) {

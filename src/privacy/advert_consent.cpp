@@ -20,8 +20,9 @@ void log_trace(const std::string& message) {
 
 AdvertConsent::Purposes getPurposes(std::string_view text) {
     AdvertConsent::Purposes purposes;
-    for (std::size_t i = 0; i < purposes.size() && i < text.size(); ++i)
+    for (std::size_t i = 0; i < purposes.size() && i < text.size(); ++i) {
         purposes[i] = text[i] == '1';
+    }
     return purposes;
 }
 

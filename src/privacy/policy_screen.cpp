@@ -96,8 +96,9 @@ void McPolicy::drag() {
 
 void McPolicy::scrollTo(double y) {
     txt_->setY(y);
-    if (txtYm_ != kTxtYs)
+    if (txtYm_ != kTxtYs) {
         btnScroll_->setY(kKnobTop + kKnobTravel * (y - kTxtYs) / (txtYm_ - kTxtYs));
+    }
 }
 
 }  // namespace qf

@@ -14,8 +14,9 @@ ServerAnswer serveAsset(std::string_view path, const std::string& mediaType) {
 }  // namespace
 
 std::optional<ServerAnswer> answerConsentRoute(const ServerRequest& request) {
-    if (request.path == "/privacy.mobile.html")
+    if (request.path == "/privacy.mobile.html") {
         return serveAsset("sample/privacy.html", "text/html");
+    }
     if (request.path != "/consent.php") return std::nullopt;
     // A report has the same address but names no application. Nothing of it is kept.
     if (!request.values.contains("application_id")) return ServerAnswer{200, "ok"};

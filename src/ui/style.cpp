@@ -36,8 +36,9 @@ Drawing key(double width, double height, Rgb fill, bool sunk) {
 Rgb mix(Rgb from, Rgb to, double share) {
     ColorTransform blend = ColorTransform::solid(to);
     blend.redMultiplier = blend.greenMultiplier = blend.blueMultiplier = 1 - share;
-    for (double* offset : {&blend.redOffset, &blend.greenOffset, &blend.blueOffset})
+    for (double* offset : {&blend.redOffset, &blend.greenOffset, &blend.blueOffset}) {
         *offset *= share;
+    }
     return blend.apply(from);
 }
 

@@ -16,8 +16,9 @@ SystemOverlay::SystemOverlay() {
 
 void SystemOverlay::stayOnTop() {
     Sprite* host = parent();
-    if (host && !dynamic_cast<SystemOverlay*>(host->children().back().get()))
+    if (host && !dynamic_cast<SystemOverlay*>(host->children().back().get())) {
         host->addChild(shared_from_this());
+    }
 }
 
 void SystemOverlay::takeKey(KeyEvent& event) {

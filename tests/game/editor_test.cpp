@@ -96,8 +96,9 @@ TEST_F(Dressing, TheGlowFollowsALoadAResetAndAQuickLoad) {
 
 TEST_F(Dressing, CompanionsAndHoldersFollowTheirPartsAndKeepWhatTheyHold) {
     startInEditor(Figure::Girl);
-    for (const auto& [category, item] : {std::pair{14, 5}, {15, 4}, {9, 12}, {11, 7}, {4, 3}})
+    for (const auto& [category, item] : {std::pair{14, 5}, {15, 4}, {9, 12}, {11, 7}, {4, 3}}) {
         pick(category, item);
+    }
     const auto frameOf = [&](std::string_view path) {
         return figure().child<MovieClip>(path).currentFrame();
     };

@@ -91,8 +91,9 @@ TEST_F(StartUp, NoAdOrSdkRequestLeavesBeforeTheLastAnswer) {
     drive->setNetwork(true);
     drive->wait(60'000);
     EXPECT_FALSE(network().askedToInitialise);
-    for (const ServerRequest& request : server->requests())
+    for (const ServerRequest& request : server->requests()) {
         EXPECT_THAT(request.path, testing::AnyOf("/consent.php", "/privacy.mobile.html"));
+    }
     EXPECT_EQ(game().currentFrame(), kStartUp);
 
     drive->tap("btn_yes");

@@ -27,8 +27,9 @@ int differenceOf(const QImage& a, const QImage& b) {
     if (a == b) return most;
     const uchar* left = a.constBits();
     const uchar* right = b.constBits();
-    for (qsizetype i = 0; i < a.sizeInBytes(); ++i)
+    for (qsizetype i = 0; i < a.sizeInBytes(); ++i) {
         most = std::max(most, std::abs(left[i] - right[i]));
+    }
     return most;
 }
 

@@ -125,8 +125,9 @@ TEST_F(Tweening, ALaterTweenTakesOverOnlyItsOwnProperties) {
 TEST_F(Tweening, ItStepsSixtyTimesASecondAndEndsSilentlyWithItsObject) {
     const auto stepsInASecond = [&] {
         int steps = 0;
-        for (const double end = scheduler().now() + 999; scheduler().now() < end; ++steps)
+        for (const double end = scheduler().now() + 999; scheduler().now() < end; ++steps) {
             drive->step();
+        }
         return steps;
     };
     auto clip = std::make_unique<Sprite>();

@@ -8,8 +8,9 @@ namespace {
 /// The tab of a page that shelves a category; 0 when the page has none.
 int tabWith(const EditorPage& page, int category) {
     for (int tab = 1; page.tabAt(tab); ++tab) {
-        if (std::ranges::count(page.tabAt(tab)->shelves, category, &Shelf::category) > 0)
+        if (std::ranges::count(page.tabAt(tab)->shelves, category, &Shelf::category) > 0) {
             return tab;
+        }
     }
     return 0;
 }
@@ -55,8 +56,9 @@ void PlayTest::openTab(int tab) {
 }
 
 std::string PlayTest::bringIntoSight(int category, int item) {
-    if (tabWith(game().page(), category) == 0)
+    if (tabWith(game().page(), category) == 0) {
         pressBar(game().page().isFacePage() ? "next_btn" : "back_btn");
+    }
     const int tab = tabWith(game().page(), category);
     if (game().panel().currentFrame() != tab) openTab(tab);
 

@@ -29,8 +29,9 @@ BalloonFlight::BalloonFlight() {
     addBand("far", 0.5 * kJourney);
     addBand("near", kJourney);
     balloon_ = &add<Shape>("balloon", piece("balloon"));
-    for (int i = 1; i <= kStars; ++i)
+    for (int i = 1; i <= kStars; ++i) {
         stars_.push_back({&add<Shape>("star", piece("star")), i / (kStars + 1.0)});
+    }
     seek(0);
 }
 

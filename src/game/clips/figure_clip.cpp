@@ -133,8 +133,9 @@ FigureClip::FigureClip(Figure figure, std::function<int()> earFrame)
 void FigureClip::show(const CharacterRecord& record) {
     const bool girl = wardrobe_.figure == Figure::Girl;
     for (const PartLayer& layer : wardrobe_.layers) {
-        if (!hasHolder(layer.category))
+        if (!hasHolder(layer.category)) {
             child<MovieClip>(layer.clip).gotoAndStop(record[layer.category]);
+        }
     }
     // A holder that changes frame brings a new inner clip, so it has to move first.
     if (girl) {

@@ -69,8 +69,9 @@ double closestZoom(Setting setting) {
 
 /// The item that a category shows in the picture of another category's item; 0 for none.
 int supportingItem(const Wardrobe& wardrobe, const Look& look, const Category& category) {
-    if (category.number == wardrobe.face)
+    if (category.number == wardrobe.face) {
         return look.setting == Setting::Skin ? 0 : category.items + 1;
+    }
     if (std::ranges::count(look.with, category.folder) == 0) return 0;
     return category.folder == "hair1" ? kShortHair : 1;
 }

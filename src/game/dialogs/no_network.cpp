@@ -13,8 +13,9 @@ constexpr Rect kCard{0, 0, 600, 400};
 /// A table made for this dialog comes before the game's.
 void translate(TextField& field, std::string_view key, int maxLine) {
     auto* table = findComponent<Localization>("TranslateClass");
-    if (!table || table->getTxt(key).value_or("").empty())
+    if (!table || table->getTxt(key).value_or("").empty()) {
         table = &LocalizationGAMETITLE::instance();
+    }
     table->locText(field, key, maxLine, true, Localization::CASE_UP);
 }
 

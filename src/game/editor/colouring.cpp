@@ -29,8 +29,9 @@ void Colouring::mouseHandler() {
     const EditorPage& page = main_.page();
     const auto tab =
         std::ranges::find(page.tabs, main_.character(page.figure).hzFlag, &Tab::category);
-    if (tab != page.tabs.end())
+    if (tab != page.tabs.end()) {
         main_.panel().gotoAndStop(static_cast<int>(tab - page.tabs.begin()) + 1);
+    }
 }
 
 }  // namespace qf

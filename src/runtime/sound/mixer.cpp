@@ -77,8 +77,9 @@ const std::vector<std::int16_t>& Mixer::samplesOf(const std::string& name) {
     const auto [entry, isNew] = loaded_.try_emplace(name);
     if (isNew) {
         entry->second = decodeWav(readAsset("sound/" + name + ".wav").value_or(""));
-        if (entry->second.empty())
+        if (entry->second.empty()) {
             debugLog("[Runtime] the sound " + name + " is missing or broken");
+        }
     }
     return entry->second;
 }

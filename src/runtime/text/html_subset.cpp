@@ -39,8 +39,9 @@ std::string keptAttributes(const std::string& name, std::string_view tag) {
         const std::size_t value = tag.find(attribute);
         if (value == kNowhere) continue;
         const std::size_t start = tag.find_first_not_of("\"'", value + attribute.size());
-        if (start != kNowhere)
+        if (start != kNowhere) {
             kept += attribute + '"' + std::string(leadingWord(tag.substr(start))) + '"';
+        }
     }
     return kept;
 }

@@ -74,8 +74,9 @@ void Tweens::update(double now) {
         const bool ended = now >= each.start + each.duration;
         const double way = ended ? 1 : each.easing((now - each.start) / each.duration);
         for (const auto& [value, set] : kProperties) {
-            if (const auto& to = each.to.*value)
+            if (const auto& to = each.to.*value) {
                 (object->*set)(std::lerp(*(each.from.*value), *to, way));
+            }
         }
         if (!ended) return false;
         if (each.to.scaleX || each.to.scaleY) object->setRestingScale(std::nullopt);

@@ -16,8 +16,9 @@ double setThumbDimentions(double side, double length, double breadth) {
 }  // namespace
 
 BannerPlacement referencePlacement(bool horizontal) {
-    if (horizontal)
+    if (horizontal) {
         return {BannerPlacement::kHorizontal, {0, 0, 780, 300}, {20, 20, 742, 264}, 242};
+    }
     return {BannerPlacement::kVertical, {0, 0, 300, 780}, {18, 28, 264, 742}, 242};
 }
 
