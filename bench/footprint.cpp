@@ -9,6 +9,7 @@
 #include "figures.h"
 #include "real_window.h"
 #include "routes.h"
+#include "temporary_folder.h"
 
 namespace qf {
 namespace {
@@ -77,7 +78,7 @@ void printMemory(const std::array<Memory, kHalts>& at, int halt) {
 }
 
 /// Opens each tab of the page and steps through all its items.
-void visitTabs(Player& player) {
+void visitTabs(TimedPlayer& player) {
     player.wait(kSettleMs);
     const EditorPage& page = gameOf(player).page();
     for (int tab = 1; page.tabAt(tab); ++tab) {
@@ -89,7 +90,7 @@ void visitTabs(Player& player) {
     }
 }
 
-void visitEveryTab(Player& player) {
+void visitEveryTab(TimedPlayer& player) {
     player.tap("play_btn");
     for (const Figure figure : kFigures) {
         player.wait(kSettleMs);
@@ -101,7 +102,7 @@ void visitEveryTab(Player& player) {
     }
 }
 
-void replay(Player& player, int times) {
+void replay(TimedPlayer& player, int times) {
     for (int i = 0; i < times; ++i) {
         showAndReplay(player, kPauseMs);
         tapFigure(player, Figure::Girl);
@@ -114,7 +115,7 @@ void replay(Player& player, int times) {
 /// Leaves a copy of the data folder as it was before the start, and gives the moves that it made.
 std::array<Leg, kHalts> reportOffScreen(const std::filesystem::path& freshData) {
     const Stopwatch launch;
-    Player player({kStageWidth, kStageHeight});
+    TimedPlayer player({kStageWidth, kStageHeight});
     std::filesystem::copy(player.dataDir(), freshData, std::filesystem::copy_options::recursive);
     player->start();
     player.frame();
@@ -172,10 +173,9 @@ void reportWindow(const std::filesystem::path& freshData, const std::array<Leg, 
 }  // namespace
 
 void reportFootprint(bool alsoInWindow) {
-    const QTemporaryDir folder;
-    const std::filesystem::path freshData = folder.path().toStdString();
-    const auto legs = reportOffScreen(freshData);
-    if (alsoInWindow) reportWindow(freshData, legs);
+    const TemporaryFolder freshData;
+    const auto legs = reportOffScreen(freshData.path());
+    if (alsoInWindow) reportWindow(freshData.path(), legs);
 }
 
 }  // namespace qf

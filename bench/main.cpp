@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/options.h"
+#include "app/failures.h"
 #include "footprint.h"
 #include "frame_work.h"
 

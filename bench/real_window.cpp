@@ -60,7 +60,7 @@ double RealWindow::launch(const std::filesystem::path& dataDir) {
     std::filesystem::copy(dataDir, copy, std::filesystem::copy_options::recursive);
 
     QStringList arguments{"--data-dir", copy.c_str()};
-    for (const std::string& argument : Player::kArguments) arguments << toQt(argument);
+    for (const std::string& argument : TimedPlayer::kArguments) arguments << toQt(argument);
     game_.setProcessEnvironment(environment_);
     const Stopwatch watch;
     game_.start((assetsDir().parent_path() / "quillfen").c_str(), arguments);

@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "player.h"
+#include "timed_player.h"
 
 namespace qf {
 

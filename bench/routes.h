@@ -1,22 +1,22 @@
 #pragma once
 
 #include "game/main_clip.h"
-#include "player.h"
+#include "timed_player.h"
 
 namespace qf {
 
 /// Longer than any tween.
 inline constexpr double kSettleMs = 1200;
 
-MainClip& gameOf(const Player& player);
+MainClip& gameOf(const TimedPlayer& player);
 /// The path of something in the editor's category panel.
-std::string inPanel(const Player& player, std::string_view path);
+std::string inPanel(const TimedPlayer& player, std::string_view path);
 
 /// Answers the consent questions and waits until the menu stands still.
-void reachMenu(Player& player);
-void tapFigure(Player& player, Figure figure);
-void tapTab(Player& player, int tab);
+void reachMenu(TimedPlayer& player);
+void tapFigure(TimedPlayer& player, Figure figure);
+void tapTab(TimedPlayer& player, int tab);
 /// From a clothes page by way of the result screen to the character choice.
-void showAndReplay(Player& player, double pauseMs);
+void showAndReplay(TimedPlayer& player, double pauseMs);
 
 }  // namespace qf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/driver.h"
+#include "temporary_folder.h"
 
 namespace qf {
 
@@ -10,13 +11,12 @@ class ScratchRun {
 public:
     /// Takes options as on the command line.
     explicit ScratchRun(std::vector<std::string> arguments = {});
-    ~ScratchRun();
 
     Driver* operator->() const { return driver_.get(); }
-    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const std::filesystem::path& dataDir() const { return dataDir_.path(); }
 
 private:
-    std::filesystem::path dataDir_;
+    TemporaryFolder dataDir_;
     std::unique_ptr<Driver> driver_;
 };
 

@@ -158,7 +158,7 @@ private:
         press(slots + ".close");
     }
 
-    Player player_;
+    TimedPlayer player_;
     std::map<Work, Frames> frames_;
 };
 

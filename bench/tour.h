@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "player.h"
+#include "timed_player.h"
 
 namespace qf {
 

@@ -24,12 +24,12 @@ struct Move {
 
 /// Plays a new game, with every tab unlocked, as the window would run it: sixty times a second it
 /// takes input, moves the clock on and paints what changed. It times every frame that paints.
-class Player {
+class TimedPlayer {
 public:
     /// Ads are off, since they come and go by the real clock.
     inline static const std::vector<std::string> kArguments{"--set", "ads=off"};
 
-    explicit Player(QSize screen);
+    explicit TimedPlayer(QSize screen);
 
     Driver* operator->() const { return run_.operator->(); }
     const std::filesystem::path& dataDir() const { return run_.dataDir(); }

@@ -1,4 +1,4 @@
-#include "player.h"
+#include "timed_player.h"
 
 #include "figures.h"
 #include "game/editor/tabs.h"
@@ -16,12 +16,12 @@ constexpr std::array kWaysOut{"stage.ratePrompt.later", "stage.close"};
 
 }  // namespace
 
-Player::Player(QSize screen) : screen_(screen, QImage::Format_RGB32) {
+TimedPlayer::TimedPlayer(QSize screen) : screen_(screen, QImage::Format_RGB32) {
     for (const EditorPage& page : editorPages()) Tabs::sharedObj().setInteger(page.rewardKey, 1);
     Tabs::sharedObj().flush();
 }
 
-void Player::frame(const std::function<void()>& input) {
+void TimedPlayer::frame(const std::function<void()>& input) {
     if (moves_.empty()) moves_.emplace_back();
     moves_.back().pauseMs += kFrameMs;
 
@@ -34,11 +34,11 @@ void Player::frame(const std::function<void()>& input) {
     frames_.push_back({watch.elapsedMs(), watch.processorMs()});
 }
 
-void Player::wait(double ms) {
+void TimedPlayer::wait(double ms) {
     for (const double end = scheduler().now() + ms; scheduler().now() < end;) frame();
 }
 
-void Player::await(const std::string& path) {
+void TimedPlayer::await(const std::string& path) {
     const double end = scheduler().now() + kLongestWaitMs;
     while (!run_->canTap(path) && scheduler().now() < end) {
         for (const char* wayOut : kWaysOut) {
@@ -51,17 +51,17 @@ void Player::await(const std::string& path) {
     }
 }
 
-void Player::tap(const std::string& path) {
+void TimedPlayer::tap(const std::string& path) {
     await(path);
     tap(run_->pressPoint(path));
 }
 
-void Player::tap(Point point) {
+void TimedPlayer::tap(Point point) {
     moves_.push_back({point});
     frame([&] { run_->tap(point); });
 }
 
-void Player::drag(Point from, Point step, int frames) {
+void TimedPlayer::drag(Point from, Point step, int frames) {
     Point at = from;
     frame([&] { stage().pressPointer(at); });
     for (int i = 0; i < frames; ++i) {
