@@ -157,7 +157,7 @@ private:
 void composite(QImage& target, const QRegion& region, const std::vector<Layer>& layers,
                std::optional<QColor> ground) {
     Plan plan;
-    for (const QRect& area : region& target.rect()) {
+    for (const QRect& area : region.intersected(target.rect())) {
         for (const QRect& band : bandsOf(area)) {
             plan.add({rowsOf(target, 0, target.height()), {}, band, ground}, layers);
         }

@@ -58,8 +58,9 @@ void PixelHeap::compact(std::vector<QImage*> rasters) {
     std::ranges::sort(rasters, {}, [](const QImage* raster) { return raster->constBits(); });
     for (QImage* raster : rasters) {
         const uchar* pixels = raster->constBits();
-        if (!start_ || std::less{}(pixels, start_) || !std::less{}(pixels, start_ + kCapacity))
+        if (!start_ || std::less{}(pixels, start_) || !std::less{}(pixels, start_ + kCapacity)) {
             continue;
+        }
         // Freeing leaves the pixels where they are, and the first gap that fits lies no later.
         const QSize size = std::exchange(*raster, {}).size();
         *raster = allocate(size);

@@ -8,8 +8,7 @@
 namespace qf {
 
 /// Memory for rasters. Touching a fresh page costs more than painting on it, so this heap asks the
-/// system for huge pages. It serves one
-/// thread and has to outlive its rasters.
+/// system for huge pages. It serves one thread and has to outlive its rasters.
 class PixelHeap {
 public:
     PixelHeap();
