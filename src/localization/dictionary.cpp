@@ -24,7 +24,7 @@ std::string valueOf(std::string_view rest) {
 
 std::optional<std::string> LocalizationDictionary::getTxt(std::string_view key) const {
     const auto entry = entries_.find(key);
-    const auto text = entry == entries_.end() ? std::nullopt : std::optional(entry->second);
+    auto text = entry == entries_.end() ? std::nullopt : std::optional(entry->second);
     if (text && !text->empty()) return text;
     logLocalizationError("::getTxt text is absent: " + std::string(key));
     return reserve_ ? reserve_->getTxt(key) : text;
