@@ -102,8 +102,11 @@ void CtrlEU::enter(const std::function<void()>& work) {
         log_trace(std::string("the script was stopped: ") + overrun.what());
         if (!curPopUp_.bounds().empty()) return;
         dispose();
-        onRunaway();
+        onDeadEnd();
+        return;
     }
+    // A goto to a popup that the script lacks leaves the shadow with nothing to press.
+    if (bgShadow_->parent() && dicElements_.empty()) onDeadEnd();
 }
 
 void CtrlEU::runHead(std::string_view head, std::string_view tail) {

@@ -41,8 +41,8 @@ public:
 
     /// The design stage's width over its height.
     double aspectStageWH = 1;
-    /// Called when a runaway script has been stopped and has left nothing on screen.
-    Callback onRunaway;
+    /// Called when a script has run away or led to a popup it lacks, leaving nothing to press.
+    Callback onDeadEnd;
 
 private:
     struct Popup {

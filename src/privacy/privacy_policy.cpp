@@ -39,7 +39,7 @@ void PrivacyPolicy::init(Sprite& root, double stgW, double stgH) {
     ctrlEU_->setScale(stgH / kStageHeight);
     ctrlEU_->setPosition(stgW / 2, stgH / 2);
     ctrlEU_->aspectStageWH = stgW / stgH;
-    ctrlEU_->onRunaway = {this, &PrivacyPolicy::leaveDeadEnd};
+    ctrlEU_->onDeadEnd = {this, &PrivacyPolicy::leaveDeadEnd};
 
     const bool returning = getGlobalValue("int_agree").integer() == 1;
     if (returning) loadStoredScript();
