@@ -137,6 +137,18 @@ TEST_F(Dressing, ThePaletteTintsThePartWithTheColourUnderThePointer) {
     EXPECT_EQ(tintOf("p2"), pink);
 }
 
+TEST_F(Dressing, TheColourBackButtonLeadsOnlyToTheTabOfARecolourablePart) {
+    startInEditor(Figure::Boy);
+    pick(5, 2);
+    const int colourPage = game().panel().totalFrames();
+    game().character(Figure::Boy).hzFlag = 4;
+    drive->tap("colorBack");
+    EXPECT_EQ(game().panel().currentFrame(), colourPage);
+    game().character(Figure::Boy).hzFlag = 5;
+    drive->tap("colorBack");
+    EXPECT_EQ(game().panel().currentFrame(), 4);
+}
+
 TEST_F(Dressing, EachPadMovesItsOwnClips) {
     struct Case {
         Figure figure;

@@ -101,6 +101,20 @@ TEST_F(Strip, TheStepperGoesToTheNeighbouringStopAndWraps) {
     }
 }
 
+TEST_F(Strip, AFaceScreenOpensOnTheEyesWithTheEyesTabsBounds) {
+    for (const Figure who : kFigures) {
+        startInEditor(who);
+        const Tab& eyes = *game().page().tabAt(4);
+        EXPECT_EQ(game().character(who).hzFlag, figure().wardrobe().eyes);
+        drag({-600, -600, -600, -600});
+        drive->wait(kSettleMs);
+        EXPECT_EQ(strip().x(), eyes.rightX);
+        drag({600, 600, 600, 600});
+        drive->wait(kSettleMs);
+        EXPECT_EQ(strip().x(), eyes.leftX);
+    }
+}
+
 TEST_F(Strip, ATabReopensWhereItsLastTapLeftItWithoutTheFraction) {
     startInEditor(Figure::Boy);
     pressBar("next_btn");
