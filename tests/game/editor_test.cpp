@@ -188,6 +188,22 @@ TEST_F(Dressing, ScalingEndsAtItsBoundsAndANewHairUndoesTheHairPad) {
     }
 }
 
+TEST_F(Dressing, TheEyesAloneBoundTheScaleOfTheEyesAndTheLens) {
+    startInEditor(Figure::Girl);
+    Sprite& eyes = figure().child("p11.p");
+    Sprite& lens = figure().child("p15.p");
+    eyes.setScale(0.55);
+    lens.setScale(0.45);
+    const int swipes = mixer().timesStarted(rotate_snd);
+    nudge({6});
+    EXPECT_NEAR(eyes.scaleX(), 0.45, 1e-9);
+    EXPECT_NEAR(lens.scaleY(), 0.35, 1e-9);
+    nudge({6});
+    EXPECT_NEAR(eyes.scaleX(), 0.45, 1e-9);
+    EXPECT_NEAR(lens.scaleY(), 0.35, 1e-9);
+    EXPECT_EQ(mixer().timesStarted(rotate_snd) - swipes, 2);
+}
+
 TEST_F(Dressing, AResetTakesOffOnlyItsPagesPartsAndOnlyAfterAYes) {
     startInEditor(Figure::Girl);
     pick(kHair1, 2);
