@@ -137,6 +137,18 @@ TEST_F(Dressing, ThePaletteTintsThePartWithTheColourUnderThePointer) {
     EXPECT_EQ(tintOf("p2"), pink);
 }
 
+TEST_F(Dressing, TheColourBackButtonLeadsOnlyToTheTabOfARecolourablePart) {
+    startInEditor(Figure::Boy);
+    pick(5, 2);
+    const int colourPage = game().panel().totalFrames();
+    game().character(Figure::Boy).hzFlag = 4;
+    drive->tap("colorBack");
+    EXPECT_EQ(game().panel().currentFrame(), colourPage);
+    game().character(Figure::Boy).hzFlag = 5;
+    drive->tap("colorBack");
+    EXPECT_EQ(game().panel().currentFrame(), 4);
+}
+
 TEST_F(Dressing, EachPadMovesItsOwnClips) {
     struct Case {
         Figure figure;
@@ -174,6 +186,22 @@ TEST_F(Dressing, ScalingEndsAtItsBoundsAndANewHairUndoesTheHairPad) {
     for (const char* hair : {"p1", "p1n", "p2"}) {
         EXPECT_EQ(figure().child(hair).matrix(), (Matrix{1, 0, 0, 1, -348.25, 34}));
     }
+}
+
+TEST_F(Dressing, TheEyesAloneBoundTheScaleOfTheEyesAndTheLens) {
+    startInEditor(Figure::Girl);
+    Sprite& eyes = figure().child("p11.p");
+    Sprite& lens = figure().child("p15.p");
+    eyes.setScale(0.55);
+    lens.setScale(0.45);
+    const int swipes = mixer().timesStarted(rotate_snd);
+    nudge({6});
+    EXPECT_NEAR(eyes.scaleX(), 0.45, 1e-9);
+    EXPECT_NEAR(lens.scaleY(), 0.35, 1e-9);
+    nudge({6});
+    EXPECT_NEAR(eyes.scaleX(), 0.45, 1e-9);
+    EXPECT_NEAR(lens.scaleY(), 0.35, 1e-9);
+    EXPECT_EQ(mixer().timesStarted(rotate_snd) - swipes, 2);
 }
 
 TEST_F(Dressing, AResetTakesOffOnlyItsPagesPartsAndOnlyAfterAYes) {

@@ -89,6 +89,40 @@ TEST_F(Screens, BothFiguresGoFromTheChoiceToTheirResultAndBack) {
     EXPECT_THAT(droppedFailures(), testing::IsEmpty());
 }
 
+TEST_F(Screens, TheBarsActOnThePressButMoreGamesWaitsForTheClick) {
+    startInEditor(Figure::Girl);
+    drive->setNetwork(false);
+    const auto press = [this](std::string_view button) {
+        stage().pressPointer(drive->pressPoint("bar_mc." + std::string(button)));
+    };
+    press("more_btn");
+    EXPECT_FALSE(drive->find("stage.NNetworkDialogMc"));
+    stage().releasePointer(drive->pressPoint("bar_mc.more_btn"));
+    drive->tap("stage.NNetworkDialogMc.okBtn");
+
+    press("reset_btn");
+    EXPECT_NE(drive->get<MovieClip>("zc_mc").currentFrame(), 1);
+    stage().releasePointer({0, 0});
+    drive->wait(kSettleMs);
+    drive->tap("zc_mc.no_btn");
+    drive->wait(kSettleMs);
+
+    // Next clicks and back does not; with the sound off next still leads on.
+    int clicks = mixer().timesStarted(click1_snd);
+    pressBar("next_btn");
+    EXPECT_EQ(mixer().timesStarted(click1_snd), ++clicks);
+    pressBar("back_btn");
+    EXPECT_EQ(mixer().timesStarted(click1_snd), clicks);
+    drive->tap("music_mc");
+    pressBar("next_btn");
+    EXPECT_EQ(game().currentLabel(), "game1");
+    EXPECT_EQ(mixer().timesStarted(click1_snd), clicks);
+
+    pressBar("show_btn");
+    // The result's backdrop button leads nowhere, so it lies off the stage.
+    EXPECT_FALSE(drive->canTap("btn_mc.wall_btn"));
+}
+
 TEST_F(Screens, TheSoundSwitchSilencesMusicAndEffectsButNotTheStepper) {
     startInEditor(Figure::Girl);
     EXPECT_EQ(game().sounds.musicVolume(), 1);

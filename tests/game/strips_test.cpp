@@ -101,6 +101,42 @@ TEST_F(Strip, TheStepperGoesToTheNeighbouringStopAndWraps) {
     }
 }
 
+TEST_F(Strip, AFaceScreenOpensOnTheEyesWithTheEyesTabsBounds) {
+    for (const Figure who : kFigures) {
+        startInEditor(who);
+        const Tab& eyes = *game().page().tabAt(4);
+        EXPECT_EQ(game().character(who).hzFlag, figure().wardrobe().eyes);
+        drag({-600, -600, -600, -600});
+        drive->wait(kSettleMs);
+        EXPECT_EQ(strip().x(), eyes.rightX);
+        drag({600, 600, 600, 600});
+        drive->wait(kSettleMs);
+        EXPECT_EQ(strip().x(), eyes.leftX);
+    }
+}
+
+TEST_F(Strip, APagesFirstStripWaitsAMomentAndATabChangeMeanwhileHandsTheNewOneOver) {
+    const auto host = [this] { return &game().panel().child<MovieClip>("p"); };
+    startInEditor(Figure::Girl);
+    drive->tap("bar_mc.next_btn");
+    MovieClip* first = host();
+    EXPECT_EQ(first->currentFrame(), 2);
+    drive->wait(kSettleMs);
+    EXPECT_EQ(host(), first);
+    EXPECT_EQ(first->currentFrame(), 1);
+    EXPECT_EQ(strip().x(), 2);
+
+    pressBar("back_btn");
+    drive->tap("bar_mc.next_btn");
+    ASSERT_EQ(host()->currentFrame(), 2);
+    drive->tap(inPanel("ctrl_mc2"));
+    EXPECT_EQ(host()->currentFrame(), 1);
+    EXPECT_EQ(strip().x(), -7);
+    drive->wait(kSettleMs);
+    pick(kHair2, 1);
+    EXPECT_EQ(record()[kHair2], 1);
+}
+
 TEST_F(Strip, ATabReopensWhereItsLastTapLeftItWithoutTheFraction) {
     startInEditor(Figure::Boy);
     pressBar("next_btn");

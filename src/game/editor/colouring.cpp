@@ -27,8 +27,10 @@ void Colouring::brackShap(Rgb colour) {
 
 void Colouring::mouseHandler() {
     const EditorPage& page = main_.page();
-    const auto tab =
-        std::ranges::find(page.tabs, main_.character(page.figure).hzFlag, &Tab::category);
+    const int category = main_.character(page.figure).hzFlag;
+    // Only a part that the palette recolours leads back; any other stays on the colour page.
+    if (!wardrobeOf(page.figure).isRecolourable(category)) return;
+    const auto tab = std::ranges::find(page.tabs, category, &Tab::category);
     if (tab != page.tabs.end()) {
         main_.panel().gotoAndStop(static_cast<int>(tab - page.tabs.begin()) + 1);
     }
