@@ -63,6 +63,49 @@ TEST_F(Dressing, ASecondTapTakesAPartOffUnlessItIsOneThatStays) {
     }
 }
 
+TEST_F(Dressing, TheItemPickedIsTheOneUnderThePointerAtTheRelease) {
+    startInEditor(Figure::Girl);
+    const DisplayObject& pressed = drive->get(bringIntoSight(13, 1));
+    const DisplayObject& released = drive->get(inPanel("mc_clip1.lips.p4"));
+    stage().pressPointer(pressed.localToGlobal({0, 0}));
+    stage().releasePointer(released.localToGlobal({0, 0}));
+    EXPECT_EQ(record()[13], 4);
+}
+
+TEST_F(Dressing, ATabPressClicksUnlessTheGirlsFacePanelShowsItAlready) {
+    for (const EditorPage& page : editorPages()) {
+        SCOPED_TRACE(page.label);
+        startInEditor(page.figure);
+        if (!page.isFacePage()) pressBar("next_btn");
+        const auto clicksOf = [&](int tab) {
+            const int before = mixer().timesStarted(click1_snd);
+            openTab(tab);
+            EXPECT_EQ(game().panel().currentFrame(), tab);
+            return mixer().timesStarted(click1_snd) - before;
+        };
+        EXPECT_EQ(clicksOf(page.openingTab), page.frame == kGirlFacePage ? 0 : 1);
+
+        // From the colour page every tab is another one, its own included.
+        const Wardrobe& wardrobe = wardrobeOf(page.figure);
+        const auto tinted = std::ranges::find_if(
+            page.tabs, [&](const Tab& tab) { return wardrobe.isRecolourable(tab.category()); });
+        pick(tinted->category(), 1);
+        ASSERT_EQ(game().panel().currentFrame(), game().panel().totalFrames());
+        EXPECT_EQ(clicksOf(static_cast<int>(tinted - page.tabs.begin()) + 1), 1);
+    }
+}
+
+TEST_F(Dressing, ATabGlowsWhileThePointerIsOverItSelectedOrNot) {
+    startInEditor(Figure::Boy);
+    for (const int tab : {1, 4}) {
+        const DisplayObject& button = drive->get(inPanel("ctrl_mc" + std::to_string(tab)));
+        stage().movePointer(drive->pressPoint(inPanel("ctrl_mc" + std::to_string(tab))));
+        EXPECT_FALSE(button.filters().empty()) << tab;
+        stage().movePointer({640, 700});
+        EXPECT_TRUE(button.filters().empty()) << tab;
+    }
+}
+
 TEST_F(Dressing, TheWornItemGlowsAlsoWhenItsPageIsShownAgain) {
     startInEditor(Figure::Girl);
     pick(13, 1);

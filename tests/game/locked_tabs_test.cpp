@@ -26,10 +26,13 @@ TEST_F(LockedTabs, EachOpensForGoodAfterItsOwnVideoHasBeenWatchedToTheEnd) {
         SCOPED_TRACE(page.rewardKey);
         goTo(page);
         drive->tap(page.rewardKey);
+        EXPECT_EQ(game().sounds.musicVolume(), 0);
         drive->wait(4000);
         drive->tap("stage.sampleAd.close");
         drive->waitTicks(1);
         EXPECT_FALSE(lockedTabIsOpen());
+        EXPECT_FALSE(game().preloaderActive);
+        EXPECT_EQ(game().sounds.musicVolume(), 1);
 
         drive->tap(page.rewardKey);
         tapWhenReady("stage.sampleAd.collect");
