@@ -71,6 +71,23 @@ TEST_F(Leaving, ThePausePanelHoldsTheBannerAndTheMusicUntilItIsClicked) {
     EXPECT_EQ(volume(), 0);
 }
 
+TEST_F(Leaving, AGameOfTheMoreGamesPanelSilencesTheMusicOnlyWhileThePlayerIsAway) {
+    for (const bool musicOn : {true, false}) {
+        drive->tap("more_btn");
+        drive->wait(kSettleMs);
+        drive->tap("stage.moreGames.row0");
+        EXPECT_EQ(volume(), 0);
+        drive->wait(2 * kSettleMs);
+        EXPECT_FALSE(dialogIsUp());
+        EXPECT_EQ(volume(), musicOn ? 1 : 0);
+        drive->tap("stage.moreGames.btnClose");
+        drive->wait(kSettleMs);
+        EXPECT_EQ(volume(), musicOn ? 1 : 0);
+        drive->tap("music_mc");
+    }
+    EXPECT_EQ(openedLinks.size(), 2U);
+}
+
 TEST_F(Leaving, NoPausePanelWaitsBehindOtherContent) {
     game().preloaderActive = true;
     goAwayAndReturn();

@@ -137,6 +137,28 @@ TEST_F(Strip, APagesFirstStripWaitsAMomentAndATabChangeMeanwhileHandsTheNewOneOv
     EXPECT_EQ(record()[kHair2], 1);
 }
 
+TEST_F(Strip, TwoBoundsLieInsideTheirStopsSoAPressedStripIsPutOnTheBound) {
+    struct Case {
+        Figure figure;
+        int tab;
+        /// Whether the stepper goes round to the last stop first.
+        bool toLastStop;
+        double stop;
+        double bound;
+    };
+    for (const Case& each :
+         {Case{Figure::Girl, 3, true, -1540, -1530}, Case{Figure::Boy, 5, false, 2, -2}}) {
+        startInEditor(each.figure);
+        openTab(each.tab);
+        if (each.toLastStop) drive->tap(inPanel("prev_btn"));
+        EXPECT_EQ(strip().x(), each.stop);
+        stage().pressPointer(kGrip);
+        drive->waitTicks(1);
+        EXPECT_EQ(strip().x(), each.bound);
+        stage().releasePointer(kGrip);
+    }
+}
+
 TEST_F(Strip, ATabReopensWhereItsLastTapLeftItWithoutTheFraction) {
     startInEditor(Figure::Boy);
     pressBar("next_btn");
