@@ -108,6 +108,11 @@ TEST_F(BannerTest, TheCarouselStandsWhereTheServerAlignsIt) {
         runWith({{"banner_align", align}});
         show(kWide);
         expectArea("bannerMc", {100 + at.x - 145 * scale, 50, 290 * scale, 240 * scale});
+        // The carousel leaves room beside it, where the banner still takes the presses.
+        for (const double x : {125.0, 855.0}) {
+            EXPECT_TRUE(drive->get<Sprite>("banner").contains(*stage().hitTest({x, 150}).target))
+                << x;
+        }
         show(kTall);
         expectArea("bannerMc", {250 - 72.5, at.y, 145, 120});
     }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "runtime/core/dispatch.h"
+#include "runtime/display/shape.h"
 #include "runtime/time/scheduler.h"
 #include "sdk/banner/banner_layout.h"
 
@@ -10,6 +11,7 @@ namespace qf {
 namespace {
 
 constexpr double kBuildDelayMs = 100;
+constexpr Rgb kContainerColor = 0xff0000;
 
 }  // namespace
 
@@ -57,12 +59,7 @@ void Banner::constructV1(const Tiles& tiles) {
     reports_.impressionBannerV1(games);
 
     const auto areas = tileAreas(params_);
-    makeBack();
-    if (const auto& background = params_.type == BannerPlacement::kHorizontal ? bgH_ : bgV_) {
-        back_->adopt("background", background).stretchTo(params_.area.width, params_.area.height);
-    }
-    auto& container = back_->add<Sprite>("thumbsContainer");
-    container.setPosition(params_.container.x, params_.container.y);
+    Sprite& container = makeBack(params_.type == BannerPlacement::kHorizontal ? bgH_ : bgV_);
     for (std::size_t k = std::min(tiles.size(), areas.size()); k-- > 0;) {
         container.adopt("tile" + std::to_string(k), tiles[k]).fill(areas[k]);
     }
@@ -75,10 +72,20 @@ void Banner::constructV2(Tiles tiles) {
     back_->adopt("bannerMc", bannerMc_).begin(std::move(tiles));
 }
 
-void Banner::makeBack() {
+Sprite& Banner::makeBack(const std::shared_ptr<LoadThumb>& background) {
     back_ = std::make_shared<Sprite>();
     back_->setPosition(params_.area.x, params_.area.y);
+    if (background) {
+        back_->adopt("background", background).stretchTo(params_.area.width, params_.area.height);
+    }
+    auto& container = back_->add<Sprite>("thumbsContainer");
+    container.setPosition(params_.container.x, params_.container.y);
+    // Invisible, but it takes the presses that miss the icons, so they never reach the screen
+    // below.
+    const Rect& area = params_.container;
+    container.add<Fill>("", Rect{0, 0, area.width, area.height}, kContainerColor, 0);
     root_->adopt("banner", back_);
+    return container;
 }
 
 void Banner::iconLoadedUpdBanner() {

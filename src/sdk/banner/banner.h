@@ -34,7 +34,8 @@ private:
     void buildWaitingSet();
     void constructV1(const Tiles& tiles);
     void constructV2(Tiles tiles);
-    void makeBack();
+    /// Gives the container of the icons, which lies above the background.
+    Sprite& makeBack(const std::shared_ptr<LoadThumb>& background = nullptr);
     void iconLoadedUpdBanner();
 
     Reports& reports_;
