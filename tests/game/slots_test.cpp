@@ -124,6 +124,20 @@ TEST_F(SaveSlots, AUsedSlotIsOverwrittenOnlyAfterAYes) {
     EXPECT_TRUE(drive->canTap("saveMC1.close"));
 }
 
+TEST_F(SaveSlots, TheDialogsClickOnEveryPressButAnEmptySlotToLoadAndTheLoadDialogsClose) {
+    startInEditor(Figure::Girl);
+    save(1);
+    for (const auto& [path, clicks] :
+         {std::pair("load_btn", 1), std::pair("saveMC1.btn3", 0), std::pair("saveMC1.close", 0),
+          std::pair("save_btn", 1), std::pair("saveMC1.close", 1), std::pair("load_btn", 1),
+          std::pair("saveMC1.btn1", 1)}) {
+        SCOPED_TRACE(path);
+        const int before = mixer().timesStarted(click1_snd);
+        drive->tap(path);
+        EXPECT_EQ(mixer().timesStarted(click1_snd), before + clicks);
+    }
+}
+
 TEST_F(SaveSlots, ASaveKeepsExactlyTheColoursThatShow) {
     startInEditor(Figure::Girl);
     pick(11, 1);
