@@ -118,6 +118,23 @@ TEST_F(Dressing, TheWornItemGlowsAlsoWhenItsPageIsShownAgain) {
     EXPECT_TRUE(glows(2));
 }
 
+TEST_F(Dressing, APadButtonGlowsYellowOnlyWhileThePointerIsOverIt) {
+    const Filter yellowGlow{
+        .color = 0xffff00, .blurX = 15, .blurY = 15, .strength = 2, .quality = 3};
+    startInEditor(Figure::Girl);
+    pick(12, 2);
+    for (int number = 1; number <= 8; ++number) {
+        SCOPED_TRACE(number);
+        const std::string path = inPanel("pad." + partName(number));
+        auto& button = drive->get(path);
+        button.setFilters({Filter{.color = 0x123456}});
+        stage().movePointer(drive->pressPoint(path));
+        EXPECT_THAT(button.filters(), testing::ElementsAre(yellowGlow));
+        stage().movePointer({0, 0});
+        EXPECT_THAT(button.filters(), testing::IsEmpty());
+    }
+}
+
 TEST_F(Dressing, TheGlowFollowsALoadAResetAndAQuickLoad) {
     startInEditor(Figure::Girl);
     pick(11, 1);

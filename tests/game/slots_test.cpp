@@ -124,6 +124,20 @@ TEST_F(SaveSlots, AUsedSlotIsOverwrittenOnlyAfterAYes) {
     EXPECT_TRUE(drive->canTap("saveMC1.close"));
 }
 
+TEST_F(SaveSlots, TheDialogsClickOnEveryPressButAnEmptySlotToLoadAndTheLoadDialogsClose) {
+    startInEditor(Figure::Girl);
+    save(1);
+    for (const auto& [path, clicks] :
+         {std::pair("load_btn", 1), std::pair("saveMC1.btn3", 0), std::pair("saveMC1.close", 0),
+          std::pair("save_btn", 1), std::pair("saveMC1.close", 1), std::pair("load_btn", 1),
+          std::pair("saveMC1.btn1", 1)}) {
+        SCOPED_TRACE(path);
+        const int before = mixer().timesStarted(click1_snd);
+        drive->tap(path);
+        EXPECT_EQ(mixer().timesStarted(click1_snd), before + clicks);
+    }
+}
+
 TEST_F(SaveSlots, ASaveKeepsExactlyTheColoursThatShow) {
     startInEditor(Figure::Girl);
     pick(11, 1);
@@ -150,6 +164,61 @@ TEST_F(SaveSlots, ASaveKeepsExactlyTheColoursThatShow) {
     EXPECT_EQ(storedColour("eye", 2), red);
     EXPECT_EQ(storedColour("hair1", 2), std::nullopt);
     EXPECT_EQ(storedColour("hair1", 1), blue);
+}
+
+TEST_F(SaveSlots, EachNudgeHasItsPlaceInTheRecordAndOnlyTheGirlsEyesAreRounded) {
+    // Two steps of the scale give 1.2000000000000002, which the girl's eyes keep as 1.2.
+    constexpr double kTwoSteps = 1 + 0.1 + 0.1;
+    struct Nudged {
+        int category;
+        std::initializer_list<int> buttons;
+    };
+    startInEditor(Figure::Girl);
+    for (const Nudged& part :
+         {Nudged{11, {5, 5, 4}}, Nudged{12, {5, 5}}, Nudged{9, {1}}, Nudged{kHair1, {3}}}) {
+        pick(part.category, 2);
+        if (figure().wardrobe().isRecolourable(part.category)) drive->tap("colorBack");
+        nudge(part.buttons);
+    }
+    save(1);
+    EXPECT_EQ(onDisk().at("alter_arr1").get<std::vector<double>>(),
+              std::vector<double>(
+                  {0, 1,         1,         -349.25, 34,     // hair 1
+                   0, 1,         1,         -349.25, 34,     // hair 2, which the hair pad moves too
+                   0, 1,         1,         0,       55,     // sticker
+                   0, 1,         1,         0,       -1,     // face
+                   0, 1,         1,         0,       -26,    // eyebrows
+                   0, 1.2,       1.2,       1,       24,     // eyes
+                   0, kTwoSteps, kTwoSteps, 0,       58,     // nose
+                   0, 1,         1,         0,       82,     // lips
+                   0, 1,         1,         0,       28,     // ear
+                   0, kTwoSteps, kTwoSteps, 1,       24}));  // lens
+
+    startInEditor(Figure::Girl);
+    load(1);
+    struct Placed {
+        std::string_view clip;
+        double scale;
+        Point position;
+    };
+    for (const Placed& clip :
+         {Placed{"p1", 1, {-349.25, 34}}, Placed{"p1n", 1, {-349.25, 34}},
+          Placed{"p9.p", 1, {0, -1}}, Placed{"p9n.p", 1, {0, -1}}, Placed{"p11.p", 1.2, {1, 24}},
+          Placed{"p15.p", kTwoSteps, {1, 24}}}) {
+        SCOPED_TRACE(clip.clip);
+        const Sprite& shown = figure().child(clip.clip);
+        EXPECT_EQ(shown.scaleX(), clip.scale);
+        EXPECT_EQ((Point{shown.x(), shown.y()}), clip.position);
+    }
+
+    startInEditor(Figure::Boy);
+    pick(5, 2);
+    drive->tap("colorBack");
+    nudge({5, 5});
+    save(1);
+    const auto boyEyes = onDisk().at("alter2_arr1").get<std::vector<double>>();
+    EXPECT_THAT(std::vector(boyEyes.begin() + 15, boyEyes.begin() + 20),
+                testing::ElementsAre(0, kTwoSteps, kTwoSteps, 0, 24));
 }
 
 TEST_F(SaveSlots, AfterAQuickLoadASaveKeepsOnlyTheColoursOfPartsThatStayedOn) {
