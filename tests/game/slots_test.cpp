@@ -221,6 +221,32 @@ TEST_F(SaveSlots, EachNudgeHasItsPlaceInTheRecordAndOnlyTheGirlsEyesAreRounded) 
                 testing::ElementsAre(0, kTwoSteps, kTwoSteps, 0, 24));
 }
 
+TEST_F(SaveSlots, TheGirlsGlassesTurnWithHerEyesAndTheBoysKeepTheirOwnTurn) {
+    struct Case {
+        Figure figure;
+        int eyes;
+        int lens;
+        const char* lensClip;
+        double lensTurnAfterLoad;
+    };
+    for (const Case& each :
+         {Case{Figure::Girl, 11, 15, "p15.p", 5}, Case{Figure::Boy, 5, 13, "p13.p", 0}}) {
+        SCOPED_TRACE(each.lens);
+        startInEditor(each.figure);
+        pick(each.lens, 2);
+        pick(each.eyes, 2);
+        drive->tap("colorBack");
+        nudge({7});
+        const Image before = scene();
+        save(1);
+        startInEditor(each.figure);
+        load(1);
+        if (!game().page().isFacePage()) pressBar("back_btn");
+        EXPECT_EQ(figure().child(each.lensClip).rotation(), each.lensTurnAfterLoad);
+        EXPECT_EQ(scene(), before);
+    }
+}
+
 TEST_F(SaveSlots, AfterAQuickLoadASaveKeepsOnlyTheColoursOfPartsThatStayedOn) {
     startInEditor(Figure::Girl);
     pick(kDress, 1);

@@ -88,13 +88,16 @@ CharacterRecord toCharacterRecord(const SlotPartRecord& parts) {
 void displayPerson13(const SlotTransformRecord& record, FigureClip& figure) {
     const Wardrobe& wardrobe = figure.wardrobe();
     std::span<const double> group(record);
+    // The girl's eye pad turns her glasses with her eyes; the boy's glasses turn on their own pad.
+    const bool lensTurnsWithEyes = wardrobe.figure == Figure::Girl;
     double eyesRotation = 0;
     for (const Adjustable& part : modify_no_arr(wardrobe.figure)) {
         if (part.category == wardrobe.eyes) eyesRotation = group[0];
+        const bool followsEyes = lensTurnsWithEyes && part.category == wardrobe.lens;
         for (const std::string_view path : {part.clip, part.companion}) {
             if (path.empty()) continue;
             Sprite& clip = figure.child(path);
-            clip.setRotation(part.category == wardrobe.lens ? eyesRotation : group[0]);
+            clip.setRotation(followsEyes ? eyesRotation : group[0]);
             clip.setScaleX(group[1]);
             clip.setScaleY(group[2]);
             clip.setPosition(group[3], group[4]);
