@@ -92,7 +92,7 @@ void PrivacyPolicy::takeAnswer(const HttpResult& result) {
     if (!result.ok) {
         debugLog("\t!!!!\tERROR [PrivacyPolice] loadPopupData: " + result.error);
         loadDefaultGlobVar();
-        makeCallbackToServer(false);
+        if (!getGlobalValue("int_agree").isSet()) makeCallbackToServer(false);
         return;
     }
     // An empty answer counts as no script, and the wait goes on.
