@@ -41,8 +41,9 @@ public:
 
     /// The design stage's width over its height.
     double aspectStageWH = 1;
-    /// Called when a runaway script has been stopped and has left nothing on screen.
-    Callback onRunaway;
+    /// Called when an entry leaves nothing to press: a runaway script has been stopped and has
+    /// left nothing on screen, or the popup on screen has no element.
+    Callback onDeadEnd;
 
 private:
     struct Popup {

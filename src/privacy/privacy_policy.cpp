@@ -39,7 +39,7 @@ void PrivacyPolicy::init(Sprite& root, double stgW, double stgH) {
     ctrlEU_->setScale(stgH / kStageHeight);
     ctrlEU_->setPosition(stgW / 2, stgH / 2);
     ctrlEU_->aspectStageWH = stgW / stgH;
-    ctrlEU_->onRunaway = {this, &PrivacyPolicy::leaveDeadEnd};
+    ctrlEU_->onDeadEnd = {this, &PrivacyPolicy::leaveDeadEnd};
 
     const bool returning = getGlobalValue("int_agree").integer() == 1;
     if (returning) loadStoredScript();
@@ -119,7 +119,8 @@ void PrivacyPolicy::loadDefaultGlobVar() {
     btnMainConsent()->setScaleX(getGlobalValue("int_agree").number());
 }
 
-// A network's login page, or a script that ran away, would keep the player waiting for ever.
+// A network's login page, a script that ran away or an empty popup would keep the player waiting
+// for ever.
 void PrivacyPolicy::leaveDeadEnd() {
     if (!gameWaits_ || ctrlEU_->reachedGame() || ctrlEU_->showsPopup()) return;
     gameWaits_ = false;
