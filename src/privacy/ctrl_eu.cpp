@@ -94,19 +94,18 @@ DisplayObject* CtrlEU::element(std::string_view name) const {
 void CtrlEU::enter(const std::function<void()>& work) {
     const DispatchScope scope;
     budget_.renew();
+    bool stopped = false;
     try {
         work();
     } catch (const script::PathError&) {
         // A bad path ends the entry without a word.
     } catch (const script::Overrun& overrun) {
         log_trace(std::string("the script was stopped: ") + overrun.what());
-        if (!curPopUp_.bounds().empty()) return;
-        dispose();
-        onDeadEnd();
-        return;
+        stopped = curPopUp_.bounds().empty();
+        if (stopped) dispose();
     }
-    // A goto to a popup that the script lacks leaves the shadow with nothing to press.
-    if (bgShadow_->parent() && dicElements_.empty()) onDeadEnd();
+    // A popup that has no element, such as one that the group lacks, leaves nothing to press.
+    if (stopped || (bgShadow_->parent() && !showsPopup())) onDeadEnd();
 }
 
 void CtrlEU::runHead(std::string_view head, std::string_view tail) {

@@ -41,7 +41,8 @@ public:
 
     /// The design stage's width over its height.
     double aspectStageWH = 1;
-    /// Called when a script has run away or led to a popup it lacks, leaving nothing to press.
+    /// Called when an entry leaves nothing to press: a runaway script has been stopped and has
+    /// left nothing on screen, or the popup on screen has no element.
     Callback onDeadEnd;
 
 private:

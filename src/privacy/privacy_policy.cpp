@@ -92,7 +92,7 @@ void PrivacyPolicy::takeAnswer(const HttpResult& result) {
     if (!result.ok) {
         debugLog("\t!!!!\tERROR [PrivacyPolice] loadPopupData: " + result.error);
         loadDefaultGlobVar();
-        makeCallbackToServer(false);
+        if (!getGlobalValue("int_agree").isSet()) makeCallbackToServer(false);
         return;
     }
     // An empty answer counts as no script, and the wait goes on.
@@ -119,7 +119,8 @@ void PrivacyPolicy::loadDefaultGlobVar() {
     btnMainConsent()->setScaleX(getGlobalValue("int_agree").number());
 }
 
-// A network's login page, or a script that ran away, would keep the player waiting for ever.
+// A network's login page, a script that ran away or an empty popup would keep the player waiting
+// for ever.
 void PrivacyPolicy::leaveDeadEnd() {
     if (!gameWaits_ || ctrlEU_->reachedGame() || ctrlEU_->showsPopup()) return;
     gameWaits_ = false;

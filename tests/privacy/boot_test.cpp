@@ -137,7 +137,7 @@ TEST_F(Boot, AScriptThatLeadsNowhereIsDroppedForTheDefault) {
         {"onStart:'int_agree=1;'", ""},
         {"onStart:'this.nothing=1; goto=game;'", ""},
         {popup("what_a:{}"), ""},
-        {popup("btn_a:{ onEf:'goto=nowhere;' }"), ""},
+        {popup("txt_a:{} ctrl_a:{ onEf:'goto=p_missing;' }"), ""},
         {"onStart:'" + nested + "'", "nested too deeply"},
         {popup("txt_a:{} ctrl_a:{ onStart:'goto=p;' } btn_a:{}"), "nested too deeply"},
         {popup("ctrl_a:{ onEf:'ctrl_a.onStart=ctrl_a.onEf;' }"), "nested too deeply"},
