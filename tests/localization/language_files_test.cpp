@@ -49,9 +49,9 @@ TEST_F(LanguageFiles, AreWellFormedCompleteTranslatedAndCoveredByOurFonts) {
                 asInEnglish += entries[i] == english[i];
             }
             EXPECT_EQ(charactersWithoutGlyph(shown + toUpperCase(shown)), "");
-            // A few words, such as "OK", "Start" and "Level", are the same in many languages.
+            // A few words, such as "OK", "Menu" and "Pause", are the same in many languages.
             if (row.shortCode != "EN") {
-                EXPECT_LE(asInEnglish, count / 6);
+                EXPECT_LE(asInEnglish, count / 20);
             }
         }
     }
