@@ -91,8 +91,10 @@ void PrivacyPolicy::loadStoredScript() {
 void PrivacyPolicy::takeAnswer(const HttpResult& result) {
     if (!result.ok) {
         debugLog("\t!!!!\tERROR [PrivacyPolice] loadPopupData: " + result.error);
+        // The default script clears "int_agree", so whether it was set is read before.
+        const bool unsettled = !getGlobalValue("int_agree").isSet();
         loadDefaultGlobVar();
-        if (!getGlobalValue("int_agree").isSet()) makeCallbackToServer(false);
+        if (unsettled) makeCallbackToServer(false);
         return;
     }
     // An empty answer counts as no script, and the wait goes on.

@@ -94,6 +94,17 @@ TEST_F(Boot, ARefusingServerGetsTheDefaultScriptAndAReport) {
     EXPECT_EQ(reports(), 1);
     EXPECT_EQ(PrivacyPolicy::INS().btnMainConsent()->scaleX(), 0);
 
+    // A consent that was settled without an agreement is not reported again after a failure.
+    serveScript("onStart:'int_agree=0; goto=game;'");
+    launchShell();
+    awaitBoot();
+    consentServer.answerWith([](const ServerRequest&) { return ServerAnswer{503}; });
+    const std::size_t reported = reports();
+    launchShell();
+    drive->waitTicks(160);
+    EXPECT_TRUE(booted());
+    EXPECT_EQ(reports(), reported);
+
     consentServer.answerWith(SampleServer());
     launchShell();
     tapWhenReady("btn_ok");
