@@ -5,6 +5,12 @@
 #include <httplib.h>
 
 namespace qf {
+namespace {
+
+/// The game sends a few requests at a time, and each is answered at once.
+constexpr std::size_t kWorkers = 2;
+
+}  // namespace
 
 struct LoopbackServer::Listener {
     httplib::Server server;
@@ -36,6 +42,8 @@ LoopbackServer::LoopbackServer(Handler handler, int preferredPort)
     server.set_keep_alive_max_count(1);
     server.set_keep_alive_timeout(1);
     server.set_tcp_nodelay(true);
+    // The library would start a thread for every core, each with memory of its own.
+    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     // The library's own options would let two copies of the game listen on one port and get each
     // other's requests. This one only lets a new run take the port that the last has just left.
     server.set_socket_options([](socket_t socket) {

@@ -10,7 +10,7 @@ LoadThumb::LoadThumb(std::string_view pictureId, Callback arrived)
     const std::string url = Path::icon(pictureId);
     const auto show = [this, url, arrived = std::move(arrived)](const std::optional<Image>& image) {
         if (!image) return debugLog("Error: could not load " + url);
-        picture_.setImage(*image);
+        picture_.setImage(image->packed());
         stretchTo(size_.x, size_.y);
         arrived();
     };

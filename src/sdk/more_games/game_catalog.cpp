@@ -105,7 +105,7 @@ void GameCatalog::loadIconFromDisk(GameInfo& game) {
         if (!game.icon_loaded) return;
         const std::optional<Image> icon = Image::decode(cache_.loadBytes(fileOf(game, kIconFile)));
         if (!icon) return toIconLoaderNeedArr(game);
-        game.icon_bmp = *icon;
+        game.icon_bmp = icon->packed();
         onChange_();
     };
     setTimeout(0, {this, decode});
@@ -125,7 +125,7 @@ void GameCatalog::toIconLoaderNeedArr(GameInfo& game) {
 void GameCatalog::iconLoadedFromServer(GameInfo& game, const Image& icon,
                                        DownloadQueue::Progress progress) {
     game.icon_loaded = true;
-    game.icon_bmp = icon;
+    game.icon_bmp = icon.packed();
     game.icon_load_try = progress.tries;
     game.icon_load_timer = progress.untilNextTry;
     // The icon goes first, so that the info file never vouches for an older one.
