@@ -12,12 +12,15 @@
 namespace qf {
 namespace {
 
-/// A decoded picture goes back to the system once it is freed, while the small change of painting
-/// stays at hand. Left alone, the allocator raises both limits to the largest picture it has seen.
+/// A decoded picture goes back to the system once it is freed, and so does a free stretch of more
+/// than 128 KB at the end of a heap: each painting thread has a heap of its own, which would
+/// otherwise keep a megabyte idle. Left alone, the allocator raises both limits to the largest
+/// picture it has seen.
 void tuneAllocator() {
     constexpr int kMegabyte = 1 << 20;
+    constexpr int kIdleHeapEnd = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, kMegabyte);
-    mallopt(M_TRIM_THRESHOLD, kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, kIdleHeapEnd);
 }
 
 }  // namespace
