@@ -5,19 +5,20 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QLocale>
-#include <QNetworkInformation>
 #include <QScreen>
 #include <QUrl>
 
 #include "app/audio_output.h"
 #include "app/failures.h"
 #include "app/game.h"
+#include "app/route_watch.h"
 #include "app/window.h"
 
 namespace qf {
 namespace {
 
-/// The first sound comes seconds later, so the audio device need not hold up the first picture.
+/// The first sound comes seconds later, and nothing on the first screen needs the network, so
+/// neither the audio device nor the routing table need hold up the first picture.
 constexpr int kAudioDelayMs = 300;
 
 RuntimeOptions realWorld() {
@@ -31,19 +32,6 @@ RuntimeOptions realWorld() {
     host.seed = std::random_device{}();
     host.openLink = [](const std::string& url) { QDesktopServices::openUrl(QUrl(toQt(url))); };
     return host;
-}
-
-/// Where the system cannot tell, the network counts as reachable.
-void followReachability(QObject& context) {
-    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
-        return;
-    }
-    const auto report = [](QNetworkInformation::Reachability reachability) {
-        application().setOnline(reachability != QNetworkInformation::Reachability::Disconnected);
-    };
-    const QNetworkInformation* network = QNetworkInformation::instance();
-    QObject::connect(network, &QNetworkInformation::reachabilityChanged, &context, report);
-    report(network->reachability());
 }
 
 int play(int argc, char** argv) {
@@ -72,9 +60,11 @@ int play(int argc, char** argv) {
         window.showFullScreen();
     }
     std::unique_ptr<AudioOutput> audio;
+    std::unique_ptr<RouteWatch> routes;
     QTimer::singleShot(kAudioDelayMs, &window, [&] {
         audio = std::make_unique<AudioOutput>();
-        followReachability(window);
+        routes = std::make_unique<RouteWatch>(
+            [](bool reachable) { application().setOnline(reachable); });
     });
     return QApplication::exec();
 }
