@@ -106,10 +106,11 @@ int readHeader(std::string_view line, RequestHead& head, bool& sawLength) {
     if (sameName(name, "Content-Type")) head.contentType = value;
     if (!sameName(name, "Content-Length")) return 0;
     std::size_t length = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
     const bool digits = std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
     if (value.empty() || !digits) return 400;
-    if (error != std::errc{} || length > kLargestBody) return 413;
+    // Only a number too large for the type fails here.
+    const auto parsed = std::from_chars(value.data(), value.data() + value.size(), length);
+    if (parsed.ec != std::errc{} || length > kLargestBody) return 413;
     if (sawLength && length != head.contentLength) return 400;
     sawLength = true;
     head.contentLength = length;
@@ -158,11 +159,12 @@ bool isForm(std::string_view contentType) {
 }  // namespace
 
 HeadScan scanHead(std::string_view received) {
-    if (std::min(received.find(kLineEnd), received.size()) > kLongestRequestLine)
-        return refused(414);
+    const auto lineEnd = std::min(received.find(kLineEnd), received.size());
+    if (lineEnd > kLongestRequestLine) return refused(414);
     const auto end = received.find(kHeadEnd);
-    if (end == std::string_view::npos)
+    if (end == std::string_view::npos) {
         return received.size() > kLongestHead ? refused(431) : HeadScan{};
+    }
     if (end + kHeadEnd.size() > kLongestHead) return refused(431);
 
     std::string_view lines = received.substr(0, end + kLineEnd.size());

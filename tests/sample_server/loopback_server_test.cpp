@@ -3,62 +3,13 @@
 #include <mutex>
 #include <vector>
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "raw_client.h"
 #include "sample_server/http_messages.h"
 
 namespace qf {
 namespace {
-
-/// A connection that sends the bytes it is given, as no well-behaved client would.
-class RawClient {
-public:
-    explicit RawClient(const std::string& baseUrl) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        // A server that never answers fails the test instead of hanging it.
-        const timeval patience{60, 0};
-        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1)));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
-    RawClient(const RawClient&) = delete;
-    RawClient& operator=(const RawClient&) = delete;
-    ~RawClient() { close(socket_); }
-
-    RawClient& send(std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0) break;
-            bytes.remove_prefix(static_cast<std::size_t>(sent));
-        }
-        return *this;
-    }
-
-    /// Everything the server sends until it ends the connection.
-    std::string answer() {
-        std::string received;
-        char chunk[4096];
-        ssize_t count = 0;
-        while ((count = recv(socket_, chunk, sizeof chunk, 0)) > 0) {
-            received.append(chunk, static_cast<std::size_t>(count));
-        }
-        return received;
-    }
-
-    std::string statusLine() {
-        const std::string received = answer();
-        return received.substr(0, received.find("\r\n"));
-    }
-
-private:
-    int socket_;
-};
 
 class LoopbackServerTest : public testing::Test {
 protected:
