@@ -96,7 +96,6 @@ TEST_F(Fetching, OnlyAWholeAnswerOfBoundedSizeWithAGoodStatusSucceeds) {
         {{304, ""}, false},
         {{200, largest, "image/png"}, true},
         {{200, largest + "x", "image/png"}, false},
-        // The server compresses text, so this one is small on the wire.
         {{200, largest + "x", "text/plain"}, false},
     };
     for (const auto& [given, ok] : cases) {
