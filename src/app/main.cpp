@@ -1,9 +1,9 @@
 #include <iostream>
 #include <random>
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QNetworkInformation>
 #include <QScreen>
@@ -60,7 +60,7 @@ int play(int argc, char** argv) {
     // The game paints in software, so it need not load the graphics drivers.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     int nameOnly = 1;
-    const QApplication qt(nameOnly, argv);
+    const QGuiApplication qt(nameOnly, argv);
 
     Game game(options, realWorld());
     Window window(game.runtime());
@@ -76,7 +76,7 @@ int play(int argc, char** argv) {
         audio = std::make_unique<AudioOutput>();
         followReachability(window);
     });
-    return QApplication::exec();
+    return QGuiApplication::exec();
 }
 
 }  // namespace
