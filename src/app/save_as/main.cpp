@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QScreen>
 #include <QWindow>
 
 int main(int argc, char** argv) {
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     if (const WId game = argc > 2 ? std::stoull(argv[2]) : 0) {
         dialog.winId();
         dialog.windowHandle()->setTransientParent(QWindow::fromWinId(game));
+        // Qt would centre the dialog on the game's window, whose place it does not know.
+        dialog.move(dialog.screen()->availableGeometry().center() - dialog.rect().center());
     }
     if (dialog.exec() != QDialog::Accepted) return 1;
     std::cout << QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString() << '\n';
