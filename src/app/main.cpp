@@ -1,9 +1,9 @@
 #include <iostream>
 #include <random>
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
 #include <QUrl>
@@ -48,7 +48,7 @@ int play(int argc, char** argv) {
     // The game paints in software, so it need not load the graphics drivers.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     int nameOnly = 1;
-    const QApplication qt(nameOnly, argv);
+    const QGuiApplication qt(nameOnly, argv);
 
     Game game(options, realWorld());
     Window window(game.runtime());
@@ -66,7 +66,7 @@ int play(int argc, char** argv) {
         routes = std::make_unique<RouteWatch>(
             [](bool reachable) { application().setOnline(reachable); });
     });
-    return QApplication::exec();
+    return QGuiApplication::exec();
 }
 
 }  // namespace
