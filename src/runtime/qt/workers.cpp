@@ -13,6 +13,9 @@ void runJobs(const std::vector<Job>& jobs) {
     // Even a single job goes to Qt's own pool. On any other thread Qt hands each fill to that pool
     // in slivers, which takes several times as long as the fill.
     QThreadPool& pool = *QThreadPool::globalInstance();
+    // A pool that may grow starts a thread when the last frame's have not yet gone idle, and each
+    // new thread takes a heap of its own that is never given back.
+    pool.setMaxThreadCount(kMostWorkers);
     const auto shared = static_cast<int>(std::ranges::count(jobs, true, &Job::onAnyThread));
     const int workers = std::min({shared, pool.maxThreadCount(), kMostWorkers});
 
