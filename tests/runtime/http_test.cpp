@@ -47,6 +47,9 @@ std::unique_ptr<httplib::SSLServer> selfSignedServer() {
     return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
+constexpr std::size_t kBigAnswer = Http::kLargestAnswer;
+constexpr std::size_t kTooBigAnswer = kBigAnswer + 1;
+
 class Fetching : public RuntimeTest, public Tracked {
 protected:
     // Megabytes and handshakes take their time on a busy machine.
@@ -186,6 +189,18 @@ TEST_F(Fetching, ASelfSignedServerIsRefusedBeforeItSeesTheRequest) {
     const Serving serving(*impostor);
     EXPECT_THAT(fetch(serving.url("https")).error, HasSubstr("self-signed"));
     EXPECT_EQ(seen, 0);
+}
+
+TEST_F(Fetching, AServerThatWouldCompressGivesItsWholeAnswerOrNone) {
+    httplib::Server packing;
+    for (const std::size_t size : {kBigAnswer, kTooBigAnswer}) {
+        packing.Get("/" + std::to_string(size), [size](const auto&, httplib::Response& out) {
+            out.set_content(std::string(size, 'x'), "text/plain");
+        });
+    }
+    const Serving serving(packing);
+    EXPECT_EQ(fetch(serving.url() + std::to_string(kBigAnswer)).body.size(), kBigAnswer);
+    EXPECT_FALSE(fetch(serving.url() + std::to_string(kTooBigAnswer)).ok);
 }
 
 }  // namespace

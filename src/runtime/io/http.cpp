@@ -42,7 +42,6 @@ struct Http::Request {
         }
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status / 100 != 2) return {false, {}, "status " + std::to_string(status)};
-        // A compressed answer shows its true size only as it is read.
         const QByteArray body =
             reply->read(std::min(reply->bytesAvailable(), qint64{kLargestAnswer}));
         if (!reply->atEnd()) return {false, {}, "the answer is too large"};
@@ -131,6 +130,9 @@ RequestId Http::send(const std::string& url, const std::optional<std::string>& f
         if (!network_) network_ = std::make_unique<Network>();
         QNetworkRequest message(address);
         message.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        // Qt cuts a large compressed answer short and still calls it whole, so answers come plain
+        // and their size is the size on the wire.
+        message.setRawHeader("Accept-Encoding", "identity");
         if (form) {
             message.setHeader(QNetworkRequest::ContentTypeHeader,
                               "application/x-www-form-urlencoded");
