@@ -5,12 +5,17 @@
 #include <iostream>
 #include <string>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QScreen>
 #include <QWindow>
 
 int main(int argc, char** argv) {
+    // A dialog whose game has gone could only write where nobody looks.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     const QApplication qt(argc, argv);
     if (argc < 2) {
         std::cerr << "usage: quillfen-save-as PATH [WINDOW]\n";
