@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "device/save_file_dialog.h"
 #include "runtime/display/stage.h"
 #include "runtime/time/scheduler.h"
 
@@ -35,14 +36,14 @@ bool Window::event(QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
             catchUp();
-            takeMouse(*static_cast<QMouseEvent*>(event));
+            if (!saveDialogIsOpen()) takeMouse(*static_cast<QMouseEvent*>(event));
             break;
         case QEvent::Leave:
             stage().pointerLeft();
             break;
         case QEvent::KeyPress:
             catchUp();
-            takeKey(*static_cast<QKeyEvent*>(event));
+            if (!saveDialogIsOpen()) takeKey(*static_cast<QKeyEvent*>(event));
             break;
         case QEvent::FocusIn:
         case QEvent::FocusOut:

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QWindow>
 
+#include "runtime/core/components.h"
 #include "runtime/io/files.h"
 
 namespace qf {
@@ -70,6 +71,11 @@ private:
 };
 
 }  // namespace
+
+bool saveDialogIsOpen() {
+    const auto* dialog = findComponent<SaveFileDialog>();
+    return dialog && dialog->isOpen();
+}
 
 std::shared_ptr<SaveFileDialog> makeSaveFileDialog() {
     // The driver and the tools run off screen, where no one could answer a dialog.

@@ -20,6 +20,10 @@ public:
     virtual bool isOpen() const = 0;
 };
 
+/// Whether the run's save dialog is open. It is modal: meanwhile the game hears no presses, and its
+/// window's loss of focus is no pause.
+bool saveDialogIsOpen();
+
 /// The window system's dialog, opening on the photo folder. Where the game runs off screen, a
 /// stand-in that accepts the offered name.
 std::shared_ptr<SaveFileDialog> makeSaveFileDialog();

@@ -5,7 +5,6 @@
 #include "game/dialogs/dialog_parts.h"
 #include "game/dialogs/leave_dialog_skin.h"
 #include "game/main_clip.h"
-#include "runtime/core/components.h"
 #include "runtime/display/stage.h"
 #include "sdk/banner/banner_layout.h"
 #include "sdk/vor_kelt.h"
@@ -31,11 +30,6 @@ BannerPlacement bannerPlacement() {
             area,
             {inner.x * across, inner.y * down, inner.width * across, inner.height * down},
             reference.thumbSize * across};
-}
-
-bool saveDialogHasFocus() {
-    const auto* dialog = findComponent<SaveFileDialog>();
-    return dialog && dialog->isOpen();
 }
 
 }  // namespace
@@ -72,7 +66,7 @@ void LeaveUi::onKey(KeyEvent& event) {
 
 void LeaveUi::onDeactivate() {
     backgroundMode_ = true;
-    if (!host_.preloaderActive && !host_.vorkeltInterstitial && !saveDialogHasFocus()) {
+    if (!host_.preloaderActive && !host_.vorkeltInterstitial && !saveDialogIsOpen()) {
         silence();
         open(resume_ui_);
     }
