@@ -7,17 +7,30 @@
 #include <QThreadPool>
 
 namespace qf {
+namespace {
+
+constexpr int kMostWorkers = 8;
+
+/// Qt's own pool, held once to the painting threads. A pool that may grow starts a thread when the
+/// last frame's have not yet gone idle, and each new thread takes a heap of its own that is never
+/// given back.
+QThreadPool& paintingPool() {
+    static QThreadPool& pool = []() -> QThreadPool& {
+        QThreadPool& global = *QThreadPool::globalInstance();
+        global.setMaxThreadCount(std::min(global.maxThreadCount(), kMostWorkers));
+        return global;
+    }();
+    return pool;
+}
+
+}  // namespace
 
 void runJobs(const std::vector<Job>& jobs) {
-    constexpr int kMostWorkers = 8;
     // Even a single job goes to Qt's own pool. On any other thread Qt hands each fill to that pool
     // in slivers, which takes several times as long as the fill.
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    // A pool that may grow starts a thread when the last frame's have not yet gone idle, and each
-    // new thread takes a heap of its own that is never given back.
-    pool.setMaxThreadCount(kMostWorkers);
+    QThreadPool& pool = paintingPool();
     const auto shared = static_cast<int>(std::ranges::count(jobs, true, &Job::onAnyThread));
-    const int workers = std::min({shared, pool.maxThreadCount(), kMostWorkers});
+    const int workers = std::min(shared, pool.maxThreadCount());
 
     std::atomic<std::size_t> next = 0;
     QSemaphore finished;
