@@ -72,6 +72,13 @@ std::optional<std::vector<unsigned char>> listRoutes() {
     return listing;
 }
 
+/// None when the kernel would not tell.
+std::optional<bool> readReachable() {
+    const std::optional<std::vector<unsigned char>> routes = listRoutes();
+    if (!routes) return std::nullopt;
+    return holdsDefaultRoute(*routes);
+}
+
 }  // namespace
 
 bool holdsDefaultRoute(std::span<const unsigned char> listing) {
@@ -100,8 +107,7 @@ RouteWatch::RouteWatch(Changed changed)
             reread();
         });
     }
-    const std::optional<std::vector<unsigned char>> routes = listRoutes();
-    reachable_ = !routes || holdsDefaultRoute(*routes);
+    reachable_ = readReachable().value_or(true);
     changed_(reachable_);
 }
 
@@ -111,9 +117,9 @@ RouteWatch::~RouteWatch() {
 }
 
 void RouteWatch::reread() {
-    const std::optional<std::vector<unsigned char>> routes = listRoutes();
-    if (!routes || holdsDefaultRoute(*routes) == reachable_) return;
-    reachable_ = !reachable_;
+    const std::optional<bool> reachable = readReachable();
+    if (!reachable || *reachable == reachable_) return;
+    reachable_ = *reachable;
     changed_(reachable_);
 }
 
