@@ -240,7 +240,7 @@ TEST_F(Dressing, ScalingEndsAtItsBoundsAndANewHairUndoesTheHairPad) {
     for (int press = 0; press < 15; ++press) nudge({5, 1});
     EXPECT_NEAR(figure().child("p2").scaleX(), 2, 1e-9);
     for (int press = 0; press < 25; ++press) nudge({6});
-    EXPECT_NEAR(figure().child("p2").scaleX(), 0.5, 0.11);
+    EXPECT_NEAR(figure().child("p2").scaleX(), 0.5, 1e-9);
 
     pick(kHair2, 1);
     for (const char* hair : {"p1", "p1n", "p2"}) {

@@ -8,6 +8,9 @@ namespace {
 
 constexpr double kLargestScale = 2;
 constexpr double kSmallestScale = 0.5;
+/// Steps of 0.1 drift in floating point: five smaller presses from 1 give 0.5000000000000001. A
+/// scale this close to a bound counts as on it.
+constexpr double kRounding = 1e-9;
 
 /// The clips that a pad moves, as paths in the figure. The first one's scale bounds them all.
 std::vector<std::string> targetsOf(Pad pad, int currentCategory) {
@@ -35,7 +38,8 @@ void Pads::nudge(Pad pad, const Step& step) const {
     const FigureClip& figure = main_.liveFigure();
     const auto targets = targetsOf(pad, main_.character(main_.page().figure).hzFlag);
     const double scale = figure.child(targets.front()).scaleX();
-    if ((step.scale > 0 && scale >= kLargestScale) || (step.scale < 0 && scale <= kSmallestScale)) {
+    if ((step.scale > 0 && scale >= kLargestScale - kRounding) ||
+        (step.scale < 0 && scale <= kSmallestScale + kRounding)) {
         return;
     }
     for (const std::string& path : targets) {
