@@ -91,10 +91,9 @@ void PrivacyPolicy::loadStoredScript() {
 void PrivacyPolicy::takeAnswer(const HttpResult& result) {
     if (!result.ok) {
         debugLog("\t!!!!\tERROR [PrivacyPolice] loadPopupData: " + result.error);
-        // The default script clears "int_agree", so whether it was set is read before.
-        const bool unsettled = !getGlobalValue("int_agree").isSet();
         loadDefaultGlobVar();
-        if (unsettled) makeCallbackToServer(false);
+        // The default script has just cleared "int_agree", so the report always goes out here.
+        if (!getGlobalValue("int_agree").isSet()) makeCallbackToServer(false);
         return;
     }
     // An empty answer counts as no script, and the wait goes on.

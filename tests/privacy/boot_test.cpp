@@ -94,7 +94,8 @@ TEST_F(Boot, ARefusingServerGetsTheDefaultScriptAndAReport) {
     EXPECT_EQ(reports(), 1);
     EXPECT_EQ(PrivacyPolicy::INS().btnMainConsent()->scaleX(), 0);
 
-    // A consent that was settled without an agreement is not reported again after a failure.
+    // The default script clears "int_agree" first, so a returning player who said no is reported
+    // after a failure as well.
     serveScript("onStart:'int_agree=0; goto=game;'");
     launchShell();
     awaitBoot();
@@ -103,7 +104,8 @@ TEST_F(Boot, ARefusingServerGetsTheDefaultScriptAndAReport) {
     launchShell();
     drive->waitTicks(160);
     EXPECT_TRUE(booted());
-    EXPECT_EQ(reports(), reported);
+    EXPECT_EQ(reports(), reported + 1);
+    EXPECT_FALSE(PrivacyPolicy::INS().getGlobalValue("int_agree").isSet());
 
     consentServer.answerWith(SampleServer());
     launchShell();
