@@ -36,9 +36,10 @@ TEST_F(Elements, OnlyTheWordsOfALinkRunItsCommands) {
             drive->tap(field.localToGlobal(field.charBoundaries(offset)->centre()));
             return valueOf("int_text");
         };
-        EXPECT_EQ(tapCharacter(field.text().find("s the")), "0");
+        // The field takes no presses, so the text's own commands follow only the link's.
+        EXPECT_EQ(tapCharacter(field.text().find("s the")), "null");
         if (!ending.empty()) {
-            EXPECT_EQ(tapCharacter(field.text().find("now")), "0");
+            EXPECT_EQ(tapCharacter(field.text().find("now")), "null");
         }
         EXPECT_EQ(tapCharacter(field.text().find("rules") + 4), "1");
     }
@@ -56,7 +57,18 @@ TEST_F(Elements, AButtonPlacesItsLabelAndTintsOnlyItsBackground) {
     EXPECT_EQ(drive->get("btn_a.bg").colorTransform(), (ColorTransform{0, 1, 0}));
     EXPECT_EQ(drive->get("btn_b.txt").y(), drive->get("btn_a.txt").y() - 2);
     drive->tap("btn_a");
-    EXPECT_EQ(valueOf("btn_a.txt.clicked") + valueOf("btn_a.bg.clicked"), "truefalse");
+    EXPECT_EQ(valueOf("btn_a.txt.clicked") + valueOf("btn_a.bg.clicked") + valueOf("btn_a.clicked"),
+              "falsetruetrue");
+}
+
+TEST_F(Elements, ATextOverAButtonLeavesTheButtonToBePressed) {
+    parse(
+        "popup_group:{ popup_a:{ btn_a:{ onPress:'goto=popup_b;' } "
+        "txt_a:{ x:'-20', y:'-20', width:'400', height:'200', text:'' } "
+        "txt_b:{ width:'300', textSize:'30', text:'Tap the button below' } } "
+        "popup_b:{ ctrl_b:{} } }");
+    drive->tap("btn_a");
+    EXPECT_TRUE(drive->find("ctrl_b") && !drive->find("btn_a"));
 }
 
 TEST_F(Elements, TheAgePadsTakeAnAgeFromOneToNinetyNine) {

@@ -2,7 +2,6 @@
 
 #include "privacy/elements/vor_button.h"
 #include "runtime/core/strings.h"
-#include "runtime/display/shape.h"
 
 namespace qf {
 namespace {
@@ -11,8 +10,7 @@ constexpr Rect kDefaultBox{0, 0, 100, 100};
 
 }  // namespace
 
-VorText::VorText()
-    : pressArea_(add<Fill>("", kDefaultBox)), tf_(add<TextField>("tf", kDefaultBox)) {
+VorText::VorText() : tf_(add<TextField>("tf", kDefaultBox)) {
     tf_.setMouseEnabled(false);
     tf_.setWordWrap(true);
 
@@ -52,12 +50,10 @@ void VorText::setColor(std::string_view color) {
 
 void VorText::setWidth(double width) {
     tf_.setWidth(width);
-    pressArea_.setWidth(tf_.width());
 }
 
 void VorText::setHeight(double height) {
     tf_.setHeight(height);
-    pressArea_.setHeight(tf_.height());
 }
 
 void VorText::placeLinkButton(const script::LinkedText& link) {

@@ -26,8 +26,6 @@ public:
 private:
     void placeLinkButton(const script::LinkedText& link);
 
-    /// Takes the presses on the field's box, since the field itself takes none.
-    DisplayObject& pressArea_;
     TextField& tf_;
     /// Lies unseen over the link. The first link with commands makes it.
     VorButton* btn_ = nullptr;
