@@ -1,6 +1,7 @@
 #include "ad_test.h"
 #include "device/consent_service.h"
 #include "privacy/privacy_policy.h"
+#include "sample_server/sample_games.h"
 
 namespace qf {
 namespace {
@@ -68,6 +69,26 @@ TEST_F(AdTest, AnEmptyRatingKeepsTheLastAndAChildTagIsNeverTakenBack) {
         EXPECT_EQ(network().requests.back().configuration.maxAdContentRating, sent) << rating;
         EXPECT_TRUE(network().requests.back().configuration.tagForChildDirectedTreatment);
     }
+}
+
+TEST_F(AdTest, ThePrivacyTextTellsWhatAFirstStartWithoutTheConsentServerAsksFor) {
+    consentServer.answerWith([](const ServerRequest&) { return ServerAnswer{503}; });
+    launchAds({"--device", "android"});
+    drive->waitTicks(160);
+    drive->wait(7100);
+    adMob->loadInterstitialAd();
+    ASSERT_FALSE(network().requests.empty());
+    const Received& asked = network().requests.back();
+    EXPECT_EQ(asked.configuration.maxAdContentRating, "T");
+    EXPECT_FALSE(asked.request.nonPersonalised);
+
+    const std::string text = readSample("privacy.html");
+    const std::size_t heading = text.find("<h2>When the question cannot be asked</h2>");
+    ASSERT_NE(heading, std::string::npos);
+    const std::string section = text.substr(heading, text.find("<h2>", heading + 4) - heading);
+    EXPECT_THAT(section, testing::HasSubstr("ads that match their interests"));
+    EXPECT_THAT(section, testing::HasSubstr("meant for teenagers and older"));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("For everyone, it asks only for ads")));
 }
 
 }  // namespace
