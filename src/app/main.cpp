@@ -13,6 +13,7 @@
 #include "app/game.h"
 #include "app/route_watch.h"
 #include "app/window.h"
+#include "runtime/io/files.h"
 
 namespace qf {
 namespace {
@@ -40,6 +41,7 @@ int play(int argc, char** argv) {
         std::cout << "Quillfen, a dress-up game.\n\n" << optionsHelp();
         return 0;
     }
+    prepareDataFolder(options.dataDir);
     if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         throw std::runtime_error("there is no display to open the window on");

@@ -52,11 +52,13 @@ protected:
         std::string errors;
     };
 
-    Outcome run(const std::string& script, const std::string& program = "quillfen-drive") const {
+    /// Runs the program in the data folder, which is also its own unless the options say otherwise.
+    Outcome run(const std::string& script, const std::string& program = "quillfen-drive",
+                const std::string& folderOption = "--data-dir .") const {
         std::ofstream(dataDir / "in") << script;
         const std::string command = "cd '" + dataDir.string() + "' && '" +
-                                    assetsDir().parent_path().string() + "'/" + program +
-                                    " --data-dir . <in >out 2>errors";
+                                    assetsDir().parent_path().string() + "'/" + program + " " +
+                                    folderOption + " <in >out 2>errors";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, split(trimmed(written("out")), '\n'),
                 written("errors")};
@@ -107,6 +109,25 @@ TEST_F(Programs, ABadOptionAndASecondCopyEachGiveOneLine) {
     expectRefusal(run(""), "another copy");
     drive.reset();
     EXPECT_EQ(run("").status, 0);
+}
+
+TEST_F(Programs, AFolderThatCannotHoldTheDataIsRefusedWithOneLine) {
+    std::ofstream(dataDir / "plain") << "not a folder";
+    for (const std::string program : {"quillfen", "quillfen-drive"}) {
+        for (const std::string folder : {"plain", "plain/inside"}) {
+            SCOPED_TRACE(program + " --data-dir " + folder);
+            expectRefusal(run("", program, "--data-dir " + folder),
+                          "cannot keep its data in " + (dataDir / folder).string());
+        }
+    }
+
+    // The standard folder, below a data home that is a file.
+    const char* const home = std::getenv("XDG_DATA_HOME");
+    const std::string ownHome = home ? home : "";
+    setenv("XDG_DATA_HOME", (dataDir / "plain").c_str(), 1);
+    const Outcome outcome = run("", "quillfen-drive", "");
+    home ? setenv("XDG_DATA_HOME", ownHome.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    expectRefusal(outcome, "cannot keep its data in " + (dataDir / "plain/quillfen").string());
 }
 
 }  // namespace

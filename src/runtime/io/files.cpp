@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -77,10 +78,25 @@ bool File::writeText(std::string_view text) const {
     return write(count + std::string(text));
 }
 
+void prepareDataFolder(const fs::path& folder) {
+    const auto refuse = [&](const std::string& why) {
+        throw std::runtime_error("cannot keep its data in " + folder.string() + ": " + why);
+    };
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (fs::exists(folder) && !fs::is_directory(folder)) refuse("it is not a folder");
+    if (error) refuse(error.message());
+    // Only a write tells, whoever the user is and however the folder is mounted.
+    std::string probe = (folder / ".writable-XXXXXX").string();
+    const int written = ::mkstemp(probe.data());
+    if (written < 0) refuse(std::strerror(errno));
+    ::close(written);
+    ::unlink(probe.c_str());
+}
+
 Files::Files(fs::path dataDir, fs::path picturesDir)
     : dataDir_(std::move(dataDir)), picturesDir_(std::move(picturesDir)) {
-    std::error_code ignored;
-    fs::create_directories(dataDir_, ignored);
+    prepareDataFolder(dataDir_);
     // A lock on the directory itself needs no write access and ends with the process.
     lock_ = ::open(dataDir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -35,10 +35,13 @@ private:
 
 enum class Place { ApplicationStorage, Documents, User, Stores, Pictures };
 
+/// Makes the data folder when it is missing. Throws, naming it, when it cannot be made or written.
+void prepareDataFolder(const std::filesystem::path& folder);
+
 /// The data folder, which only one copy of the game may use at a time, and the photo folder.
 class Files {
 public:
-    /// Throws when another copy holds the data folder.
+    /// Throws when the data folder cannot be used or another copy holds it.
     Files(std::filesystem::path dataDir, std::filesystem::path picturesDir);
     Files(const Files&) = delete;
     Files& operator=(const Files&) = delete;
