@@ -1,3 +1,4 @@
+#include "runtime/core/dispatch.h"
 #include "support/play_test.h"
 
 namespace qf {
@@ -135,6 +136,19 @@ TEST_F(Strip, APagesFirstStripWaitsAMomentAndATabChangeMeanwhileHandsTheNewOneOv
     drive->wait(kSettleMs);
     pick(kHair2, 1);
     EXPECT_EQ(record()[kHair2], 1);
+}
+
+TEST_F(Strip, APageLeftWhileItsFirstStripWaitsHandsThatStripToNobody) {
+    for (const auto& [away, reached] :
+         {std::pair{"back_btn", kBoyFacePage}, std::pair{"show_btn", kBoyResult}}) {
+        startInEditor(Figure::Boy);
+        drive->tap("bar_mc.next_btn");
+        ASSERT_EQ(game().panel().child<MovieClip>("p").currentFrame(), 2);
+        drive->tap("bar_mc." + std::string(away));
+        drive->wait(kSettleMs);
+        EXPECT_EQ(game().currentFrame(), reached);
+        EXPECT_THAT(droppedFailures(), testing::IsEmpty()) << away;
+    }
 }
 
 TEST_F(Strip, TwoBoundsLieInsideTheirStopsSoAPressedStripIsPutOnTheBound) {
