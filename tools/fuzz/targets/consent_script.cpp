@@ -24,31 +24,42 @@ popup_group:{ popup_parents_flag:{
   popup_b:{ ctrl_a:{ onStart:'int_fundingchoice=1; int_agree=1; goto=game; goto=popup_c;' } }
   popup_c:{ ctrl_a:{ onEf:'ctrl_a.onStart=ctrl_a.onEf;' } } })";
 
-void collectSprites(Sprite& top, std::vector<Weak<Sprite>>& into) {
-    into.emplace_back(&top);
+void collectSprites(Sprite& top, std::vector<Sprite*>& into) {
+    into.push_back(&top);
     for (const auto& child : top.children()) {
         if (Sprite* sprite = child->asSprite()) collectSprites(*sprite, into);
     }
 }
 
-/// Presses clips of the popup, which the input's length picks, wherever the script has put them.
-void pressAround(Driver& drive, std::size_t pick) {
+/// Presses what a player could press at that moment, wherever the script has put it: a clip on
+/// the stage, in sight, that a press on its middle would reach. The input's length picks which.
+void pressAround(Driver& drive, MovieClip& root, std::size_t pick) {
+    bool cornerMenu = false;
     for (int round = 0; round < 8; ++round, pick = pick * 31 + 7) {
-        std::vector<Weak<Sprite>> sprites;
-        collectSprites(CtrlEU::INS(), sprites);
-        sprites.emplace_back(CtrlEU::INS().btnMainConsent().get());
-        MouseEvent press(MouseEvent::MOUSE_DOWN, {});
-        sprites[pick % sprites.size()]->bubble(press);
+        // The menu, and with it the consent button, comes only once the boot is through.
+        if (!cornerMenu && BootUp::instance().isInit()) {
+            BootUp::instance().addConfigBtn(root);
+            cornerMenu = true;
+        }
+        std::vector<Sprite*> sprites;
+        collectSprites(stage(), sprites);
+        std::vector<Point> reachable;
+        for (Sprite* sprite : sprites) {
+            if (const auto point = drive.reach(*sprite)) reachable.push_back(*point);
+        }
+        if (!reachable.empty()) drive.tap(reachable[pick % reachable.size()]);
         drive.waitTicks(1);
     }
 }
 
-void boot(Driver& drive, BootHost& host) {
-    stage().add<MovieClip>("root").addChild(BootUp::init(host).shared_from_this());
+MovieClip& boot(Driver& drive, BootHost& host) {
+    auto& root = stage().add<MovieClip>("root");
+    root.addChild(BootUp::init(host).shared_from_this());
     drive.waitTicks(5);
     require(BootUp::instance().isInit() || CtrlEU::INS().showsPopup() ||
                 drive.find("stage.consentForm"),
             "the game goes on, or the player is asked something");
+    return root;
 }
 
 void serveAsScript(Sandbox& sandbox, const std::string& input) {
@@ -60,10 +71,10 @@ void serveAsScript(Sandbox& sandbox, const std::string& input) {
     const std::vector<std::string> options{"--set", "consent_url=" + server.baseUrl(), "--set",
                                            "sdk_url=" + server.baseUrl()};
     Driver& drive = sandbox.launch(options);
-    boot(drive, host);
+    MovieClip& root = boot(drive, host);
     drive.screenshot(160, 96);
     drive.tap(kStageRect.centre());
-    pressAround(drive, input.size());
+    pressAround(drive, root, input.size());
     require(droppedFailures().empty(), "a script fails only in its own ways");
     boot(sandbox.relaunch(options), host);
 }
