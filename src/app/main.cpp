@@ -41,6 +41,7 @@ int play(int argc, char** argv) {
         std::cout << "Quillfen, a dress-up game.\n\n" << optionsHelp();
         return 0;
     }
+    // An unusable data folder is refused before the display, as a bad option is.
     prepareDataFolder(options.dataDir);
     if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
