@@ -1,7 +1,6 @@
 #include "aim.h"
 
-#include <algorithm>
-#include <array>
+#include "press_takers.h"
 
 namespace qf {
 namespace {
@@ -9,28 +8,10 @@ namespace {
 /// How many things within reach are compared.
 constexpr int kRivals = 2;
 
-bool takesPresses(DisplayObject& object) {
-    return (object.asSprite() && object.asSprite()->buttonMode()) ||
-           std::ranges::any_of(
-               std::array{MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK,
-                          MouseEvent::MOUSE_OVER},
-               [&](std::string_view type) { return object.hasEventListener(type); });
-}
-
-void collectTakers(const Sprite& parent, std::vector<DisplayObject*>& takers) {
-    for (const auto& child : parent.children()) {
-        if (!child->visible()) continue;
-        if (takesPresses(*child)) takers.push_back(child.get());
-        const Sprite* sprite = child->asSprite();
-        if (sprite && sprite->mouseChildren()) collectTakers(*sprite, takers);
-    }
-}
-
 }  // namespace
 
 Point Aim::atSomething(const Driver& drive) {
-    std::vector<DisplayObject*> takers;
-    collectTakers(stage(), takers);
+    std::vector<DisplayObject*> takers = pressTakers();
 
     Point chosen = blindly();
     int* fewest = nullptr;

@@ -1,5 +1,6 @@
 #include "fuzz_target.h"
 #include "idle_host.h"
+#include "press_takers.h"
 #include "privacy/boot_up.h"
 #include "privacy/ctrl_eu.h"
 #include "runtime/core/dispatch.h"
@@ -24,15 +25,9 @@ popup_group:{ popup_parents_flag:{
   popup_b:{ ctrl_a:{ onStart:'int_fundingchoice=1; int_agree=1; goto=game; goto=popup_c;' } }
   popup_c:{ ctrl_a:{ onEf:'ctrl_a.onStart=ctrl_a.onEf;' } } })";
 
-void collectSprites(Sprite& top, std::vector<Sprite*>& into) {
-    into.push_back(&top);
-    for (const auto& child : top.children()) {
-        if (Sprite* sprite = child->asSprite()) collectSprites(*sprite, into);
-    }
-}
-
 /// Presses what a player could press at that moment, wherever the script has put it: a clip on
-/// the stage, in sight, that a press on its middle would reach. The input's length picks which.
+/// the stage that listens for presses, in sight, that a press on its middle would reach. The
+/// input's length picks which.
 void pressAround(Driver& drive, MovieClip& root, std::size_t pick) {
     bool cornerMenu = false;
     for (int round = 0; round < 8; ++round, pick = pick * 31 + 7) {
@@ -41,11 +36,9 @@ void pressAround(Driver& drive, MovieClip& root, std::size_t pick) {
             BootUp::instance().addConfigBtn(root);
             cornerMenu = true;
         }
-        std::vector<Sprite*> sprites;
-        collectSprites(stage(), sprites);
         std::vector<Point> reachable;
-        for (Sprite* sprite : sprites) {
-            if (const auto point = drive.reach(*sprite)) reachable.push_back(*point);
+        for (DisplayObject* taker : pressTakers()) {
+            if (const auto point = drive.reach(*taker)) reachable.push_back(*point);
         }
         if (!reachable.empty()) drive.tap(reachable[pick % reachable.size()]);
         drive.waitTicks(1);
